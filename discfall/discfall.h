@@ -1,0 +1,56 @@
+#pragma once
+
+#include "discfall_export.h"
+#include "discfall_functions.h"
+#include "dpoint.h"
+#include "sphere_2d.h"
+#include "zone_square.h"
+
+#include <QVector>
+
+// The deposition library's main class: every algorithm is one of its methods.
+// Predicates compare exactly; tangency therefore depends on the last bit.
+class DISCFALL_EXPORT Discfall
+{
+public:
+    Discfall();
+
+    // Circle against circle.
+    int cross_node(double x1, double y1, double r1, double x2, double y2, double r2) const;
+    int cross_node(sphere_2D a, sphere_2D b) const;
+    bool b_is_2sphere_cross(double x1, double y1, double r1, double x2, double y2,
+                            double r2) const;
+    bool b_is_2sphere_cross(sphere_2D a, sphere_2D b) const;
+    bool b_is_2sphere_inscribe(double x1, double y1, double r1, double x2, double y2,
+                               double r2) const;
+    bool b_is_2sphere_inscribe(sphere_2D a, sphere_2D b) const;
+    bool b_is_2sphere_excircle(double x1, double y1, double r1, double x2, double y2,
+                               double r2) const;
+    bool b_is_2sphere_excircle(sphere_2D a, sphere_2D b) const;
+
+    // Circle against lines and zones.
+    bool b_is_sphere_cross_x(double x, double y, double r, double X) const;
+    bool b_is_sphere_cross_x(sphere_2D c, double X) const;
+    bool b_is_sphere_cross_y(double x, double y, double r, double Y) const;
+    bool b_is_sphere_cross_y(sphere_2D c, double Y) const;
+    bool b_is_sphere_in_square_zone(double x, double y, double r, double X1, double X2, double Y1,
+                                    double Y2) const;
+    bool b_is_sphere_in_square_zone(sphere_2D c, double X1, double X2, double Y1,
+                                    double Y2) const;
+    bool b_is_sphere_in_square_zone(sphere_2D c, zone_square z) const;
+    bool b_is_none_zone_check_for_sphere(sphere_2D c, zone_square z) const;
+
+    // Sets of circles.
+    bool isCrossed(QVector<sphere_2D> set, sphere_2D c) const;
+    bool isCovered(QVector<sphere_2D> set, sphere_2D c) const;
+    QVector<sphere_2D> cutSphereSeries(QVector<sphere_2D> set, int i, int j) const;
+    // Members whose circle overlaps the zone; touching members are left out.
+    QVector<sphere_2D> cutSphereSeries(QVector<sphere_2D> set, zone_square z) const;
+    double gravityESum(QVector<sphere_2D> set) const;
+    double areaSum(QVector<sphere_2D> set) const;
+    double areaSum(zone_square z) const;
+
+    double pi;
+    double g;
+    int seed_counter;
+};
