@@ -71,6 +71,15 @@ public:
                                         zone_square z) const;
     QVector<sphere_2D> generate_spheres(int n, double dmin, double dmax, zone_square z) const;
 
+    // Where a circle of diameter D rests on the chain (xs, ys, ds) between the
+    // walls x = 0 and x = W above y = 0: {x, y}, or empty. The second argument
+    // is not used.
+    QVector<double> Alpha_square_zone_Emin(double D, double, QVector<double> xs, QVector<double> ys,
+                                           QVector<double> ds, double W) const;
+    // The first circle goes to the floor; each later one stays at the top while
+    // a placed circle stands in its column, and the first one without stops it.
+    QVector<sphere_2D> alpha_touch_spheres(QVector<sphere_2D> circles, zone_square zone) const;
+
     double pi;
     double g;
     int seed_counter;
