@@ -14,6 +14,8 @@ const char *const iniCodec = "utf-8";
 // outcome of the open does not matter, only whether the file exists after it.
 bool probeFile(const QString &path)
 {
+    if (path.isEmpty())
+        return false;
     QFile file(path);
     file.open(QIODevice::ReadWrite | QIODevice::Text);
     file.close();
