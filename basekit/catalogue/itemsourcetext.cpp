@@ -12,50 +12,23 @@ namespace {
 // Counts above this are malformed; they must not size the generated text.
 const int maxInnerModeCount = 4096;
 
+// An identifier that is a keyword would not compile as a name either.
 const QSet<QString> &keywords()
 {
-    static const QSet<QString> words{"alignas",      "alignof",
-                                     "and",          "and_eq",
-                                     "asm",          "auto",
-                                     "bitand",       "bitor",
-                                     "bool",         "break",
-                                     "case",         "catch",
-                                     "char",         "char16_t",
-                                     "char32_t",     "class",
-                                     "compl",        "const",
-                                     "constexpr",    "const_cast",
-                                     "continue",     "decltype",
-                                     "default",      "delete",
-                                     "do",           "double",
-                                     "dynamic_cast", "else",
-                                     "enum",         "explicit",
-                                     "export",       "extern",
-                                     "false",        "float",
-                                     "for",          "friend",
-                                     "goto",         "if",
-                                     "inline",       "int",
-                                     "long",         "mutable",
-                                     "namespace",    "new",
-                                     "noexcept",     "not",
-                                     "not_eq",       "nullptr",
-                                     "operator",     "or",
-                                     "or_eq",        "private",
-                                     "protected",    "public",
-                                     "register",     "reinterpret_cast",
-                                     "return",       "short",
-                                     "signed",       "sizeof",
-                                     "static",       "static_assert",
-                                     "static_cast",  "struct",
-                                     "switch",       "template",
-                                     "this",         "thread_local",
-                                     "throw",        "true",
-                                     "try",          "typedef",
-                                     "typeid",       "typename",
-                                     "union",        "unsigned",
-                                     "using",        "virtual",
-                                     "void",         "volatile",
-                                     "wchar_t",      "while",
-                                     "xor",          "xor_eq"};
+    static const QSet<QString> words = [] {
+        const QStringList list =
+            QStringLiteral("alignas alignof and and_eq asm auto bitand bitor bool break case catch "
+                           "char char16_t char32_t class compl const constexpr const_cast continue "
+                           "decltype default delete do double dynamic_cast else enum explicit "
+                           "export extern false float for friend goto if inline int long mutable "
+                           "namespace new noexcept not not_eq nullptr operator or or_eq private "
+                           "protected public register reinterpret_cast return short signed sizeof "
+                           "static static_assert static_cast struct switch template this "
+                           "thread_local throw true try typedef typeid typename union unsigned "
+                           "using virtual void volatile wchar_t while xor xor_eq")
+                .split(QLatin1Char(' '));
+        return QSet<QString>(list.cbegin(), list.cend());
+    }();
     return words;
 }
 

@@ -150,16 +150,32 @@ TEST_F(AuthInfFile, StaleKeysComeBack)
     EXPECT_EQ(back.inner_mode_keylist_of("A"), (QStringList{"x", "y"}));
 }
 
-TEST_F(AuthInfFile, FewerModesCountedThanNamedAndOneUnitString)
+TEST_F(AuthInfFile, ModeCountAndNamesDisagree)
 {
-    const QString file = path("hand.ini");
-    write(file, "[Attribute]\ny=\n[BasekitItem]\ninner_mode_count=1\ninner_mode_nameList=A, B\n"
-                "[Belong]\ny=A, B\n[Unit]\ny=m\n");
-    AUTH_INF back;
-    back.load_ini(file);
-    EXPECT_EQ(back.inner_mode_count, 1);
-    EXPECT_EQ(back.inner_mode_parameterList,
-              (QVector<QVector<QStringList>>{{{"", "y", "", "", "m", "m", "", "y", ""}}, {}}));
+    // One Unit string serves as unit and second unit.
+    const QStringList y{"", "y", "", "", "m", "m", "", "y", ""};
+    struct Case
+    {
+        QByteArray count;
+        QVector<QVector<QStringList>> parameters;
+    };
+    const Case cases[] = {
+        {"1", {{y}, {}}},
+        {"2", {{y}, {y}}},
+        {"3", {{y}, {y}}},
+        {"2000000000", {{y}, {y}}},
+    };
+    for (const Case &c : cases) {
+        const QString file = path("hand" + c.count + ".ini");
+        write(file, "[Attribute]\ny=\n[BasekitItem]\ntype=calculation\ninner_mode_count=" + c.count
+                        + "\ninner_mode_nameList=A, B\n[Belong]\ny=A, B\n[Unit]\ny=m\n");
+        AUTH_INF back;
+        back.load_ini(file);
+        EXPECT_EQ(back.inner_mode_count, c.count.toInt());
+        EXPECT_EQ(back.inner_mode_parameterList, c.parameters) << c.count.toStdString();
+        EXPECT_EQ(back.to_code().count("<<QVector<QStringList>();"),
+                  c.count.toInt() > 4096 ? 0 : c.count.toInt());
+    }
 }
 
 TEST_F(AuthInfFile, NamesWithSlashesSurviveAndEmptyNamesAreNotWritten)
