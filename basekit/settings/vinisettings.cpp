@@ -1,0 +1,385 @@
+#include "vinisettings.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+const char *const iniCodec = "utf-8";
+
+// Opening read-write creates a missing file when its folder exists; the
+// outcome of the open does not matter, only whether the file exists after it.
+bool probeFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    file.open(QIODevice::ReadWrite | QIODevice::Text);
+    file.close();
+    return file.exists();
+}
+
+// QSettings reports a parse failure only when it reads the file itself, not
+// when it serves a cached parse, so a private copy is parsed afresh.
+bool parsesCleanly(const QString &path)
+{
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("probe.ini"));
+    const bool copied = scratch.isValid() && QFile::copy(path, copy);
+    QSettings settings(copied ? copy : path, QSettings::IniFormat);
+    settings.setIniCodec(iniCodec);
+    settings.allKeys();
+    return settings.status() != QSettings::FormatError;
+}
+
+// QSettings lists keys it cannot look up again (an empty name, an empty part
+// between slashes); such keys would be lost or renamed by the next save.
+bool isAddressable(const QString &key)
+{
+    return !key.isEmpty() && !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+           && !key.contains(QLatin1String("//"));
+}
+
+int indexOf(const VData &list, const QString &key)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).first == key)
+            return i;
+    }
+    return -1;
+}
+
+void updateOrAppend(VData &list, const QString &key, const QVariant &value)
+{
+    const int index = indexOf(list, key);
+    if (index >= 0)
+        list[index].second = value;
+    else
+        list.append(VDataItem(key, value));
+}
+
+// Same outcome as updateOrAppend for every pair in turn, without a scan per pair.
+void mergeInto(VData &target, const VData &source)
+{
+    QHash<QString, int> firstIndex;
+    for (int i = target.size() - 1; i >= 0; --i)
+        firstIndex.insert(target.at(i).first, i);
+    for (const VDataItem &item : source) {
+        const auto found = firstIndex.constFind(item.first);
+        if (found != firstIndex.constEnd()) {
+            target[found.value()].second = item.second;
+        } else {
+            firstIndex.insert(item.first, target.size());
+            target.append(item);
+        }
+    }
+}
+
+QStringList keysOf(const VData &list)
+{
+    QStringList keys;
+    keys.reserve(list.size());
+    for (const VDataItem &item : list)
+        keys.append(item.first);
+    return keys;
+}
+
+QString groupOf(const QString &key)
+{
+    return key.left(key.indexOf(QLatin1Char('/')));
+}
+
+} // namespace
+
+VIniSettings::VIniSettings() = default;
+
+VIniSettings::VIniSettings(QString path)
+{
+    if (!path.isEmpty())
+        setPath(path);
+}
+
+VIniSettings::VIniSettings(QString path, bool quickSave)
+    : m_quickSave(quickSave)
+{
+    setPath(path);
+}
+
+VIniSettings::VIniSettings(VData list)
+    : m_data(list)
+{
+    rebuildKeys();
+}
+
+VIniSettings::VIniSettings(QString path, VData list)
+    : VIniSettings(path, false, list)
+{}
+
+VIniSettings::VIniSettings(QString path, bool quickSave, VData list)
+    : m_quickSave(quickSave)
+{
+    setPath(path);
+    m_data = list;
+    rebuildKeys();
+}
+
+void VIniSettings::setPath(QString path)
+{
+    if (!probeFile(path))
+        return;
+    m_filePath = path;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec(iniCodec);
+    m_keys.clear();
+    m_data.clear();
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys) {
+        if (!isAddressable(key))
+            continue;
+        m_keys.append(key);
+        m_data.append(VDataItem(key, settings.value(key, QVariant())));
+    }
+}
+
+void VIniSettings::saveLocal(QString path) const
+{
+    if (!probeFile(path) || !parsesCleanly(path))
+        return;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec(iniCodec);
+    // Lookups answer with the first pair of a key, so the file gets that one.
+    QSet<QString> written;
+    for (const VDataItem &item : m_data) {
+        if (item.first.isEmpty() || written.contains(item.first))
+            continue;
+        written.insert(item.first);
+        settings.setValue(item.first, item.second);
+    }
+    settings.sync();
+}
+
+void VIniSettings::saveLocal() const
+{
+    saveLocal(m_filePath);
+}
+
+QString VIniSettings::filepath() const
+{
+    return m_filePath;
+}
+
+VData VIniSettings::data() const
+{
+    return m_data;
+}
+
+QStringList VIniSettings::allKeys() const
+{
+    return m_keys;
+}
+
+QStringList VIniSettings::allKeys(QString group) const
+{
+    QStringList keys;
+    const QString prefix = group + QLatin1Char('/');
+    for (const QString &key : m_keys) {
+        const bool grouped = key.contains(QLatin1Char('/'));
+        const bool member =
+            group.isEmpty() ? !grouped : (!grouped && key == group) || key.startsWith(prefix);
+        if (member)
+            keys.append(key);
+    }
+    return keys;
+}
+
+QStringList VIniSettings::allKeys(VData *list) const
+{
+    return list ? keysOf(*list) : QStringList();
+}
+
+QStringList VIniSettings::allGroups() const
+{
+    QStringList groups;
+    QSet<QString> seen;
+    for (const QString &key : m_keys) {
+        if (!key.contains(QLatin1Char('/')))
+            continue;
+        const QString group = groupOf(key);
+        if (!seen.contains(group)) {
+            seen.insert(group);
+            groups.append(group);
+        }
+    }
+    return groups;
+}
+
+bool VIniSettings::contains(QString key) const
+{
+    return m_keys.contains(key);
+}
+
+bool VIniSettings::contains(QStringList keys) const
+{
+    if (keys.isEmpty())
+        return true;
+    const QSet<QString> present(m_keys.cbegin(), m_keys.cend());
+    for (const QString &key : keys) {
+        if (!present.contains(key))
+            return false;
+    }
+    return true;
+}
+
+QVariant VIniSettings::value(QString key) const
+{
+    const int index = indexOf(m_data, key);
+    return index >= 0 ? m_data.at(index).second : QVariant();
+}
+
+QVariant VIniSettings::value(QString key, VData *list) const
+{
+    if (!list)
+        return QVariant();
+    const int index = indexOf(*list, key);
+    return index >= 0 ? list->at(index).second : QVariant();
+}
+
+QString VIniSettings::styleSheetFormat() const
+{
+    const QString selector = value(QStringLiteral("ID/QtClassName")).toString();
+
+    // One pass that files every key under each group whose key list holds it.
+    QHash<QString, QString> firstValue;
+    QHash<QString, QStringList> groupKeys;
+    for (const VDataItem &item : m_data) {
+        const QString &key = item.first;
+        if (!firstValue.contains(key))
+            firstValue.insert(key, item.second.toString());
+        if (key.contains(QLatin1Char('/'))) {
+            const QString group = groupOf(key);
+            if (!group.isEmpty())
+                groupKeys[group].append(key);
+        } else {
+            groupKeys[QString()].append(key);
+            groupKeys[key].append(key);
+        }
+    }
+
+    auto block = [&](const QString &opening, const QString &group) {
+        QString text = opening + QLatin1Char('{');
+        for (const QString &key : groupKeys.value(group))
+            text += key + QLatin1Char('=') + firstValue.value(key) + QLatin1Char(';');
+        return text + QStringLiteral("};");
+    };
+
+    const QString normal = QStringLiteral("normal");
+    const QStringList groups = allGroups();
+    QString text;
+    if (groups.contains(normal))
+        text += block(selector, normal);
+    for (const QString &group : groups) {
+        if (group != normal && group != QLatin1String("ID"))
+            text += block(selector + QLatin1Char(':') + group, group);
+    }
+    return text;
+}
+
+void VIniSettings::setValue(QString key, QVariant value)
+{
+    const int index = indexOf(m_data, key);
+    if (index >= 0) {
+        m_data[index].second = value;
+    } else {
+        m_data.append(VDataItem(key, value));
+        m_keys.append(key);
+    }
+    if (m_quickSave)
+        saveLocal();
+}
+
+void VIniSettings::setValue(QString key, QVariant value, VData *list)
+{
+    if (list)
+        updateOrAppend(*list, key, value);
+}
+
+void VIniSettings::setValue(VData *target, VData *source)
+{
+    if (!target || !source)
+        return;
+    const VData pairs = *source;
+    mergeInto(*target, pairs);
+}
+
+void VIniSettings::setValue(VData list, bool replace)
+{
+    if (replace)
+        m_data = list;
+    else
+        mergeInto(m_data, list);
+    rebuildKeys();
+}
+
+bool VIniSettings::remove(QString key)
+{
+    const int index = m_keys.indexOf(key);
+    if (index < 0)
+        return false;
+    m_data.removeAt(index);
+    m_keys.removeAt(index);
+    return true;
+}
+
+bool VIniSettings::remove(QStringList keys)
+{
+    // Each entry takes the first remaining pair of its key; positions are
+    // handed out in ascending order per key, then the lists are compacted once.
+    QHash<QString, QVector<int>> positions;
+    for (int i = 0; i < m_keys.size(); ++i)
+        positions[m_keys.at(i)].append(i);
+    QHash<QString, int> taken;
+    QVector<bool> removed(m_keys.size(), false);
+    bool allFound = true;
+    for (const QString &key : keys) {
+        const auto found = positions.constFind(key);
+        int &next = taken[key];
+        if (found == positions.constEnd() || next >= found.value().size()) {
+            allFound = false;
+            break;
+        }
+        removed[found.value().at(next++)] = true;
+    }
+
+    VData keptData;
+    QStringList keptKeys;
+    for (int i = 0; i < m_data.size(); ++i) {
+        if (!removed.at(i)) {
+            keptData.append(m_data.at(i));
+            keptKeys.append(m_keys.at(i));
+        }
+    }
+    m_data = keptData;
+    m_keys = keptKeys;
+    return allFound;
+}
+
+bool VIniSettings::removeGroup(QString group)
+{
+    const QStringList keys = allKeys(group);
+    if (keys.isEmpty())
+        return false;
+    return remove(keys);
+}
+
+void VIniSettings::setQuickSaveMode(bool on)
+{
+    m_quickSave = on;
+}
+
+void VIniSettings::rebuildKeys()
+{
+    m_keys = keysOf(m_data);
+}
