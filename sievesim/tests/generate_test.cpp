@@ -104,24 +104,32 @@ TEST_F(GenerateMesh, CountFormDrawsEachHoleFromTheHundredLevelSizes)
     EXPECT_GT(distinct.size(), 50);
 }
 
-TEST_F(GenerateMesh, CountFormEqualsDrawingFromTheFullCurveHoleByHole)
+TEST(GenerateMeshCount, EqualsDrawingFromTheFullCurveHoleByHole)
 {
-    Sievesim fast;
-    Sievesim plain;
-    GranudistSquareMesh mesh;
-    QVector<double> expected;
-    const long long second = inOneSecond([&] {
-        fast.randomCount = plain.randomCount = 5000;
-        expected.clear();
-        mesh = fast.generateMeshUM(100.0, 10.0, 40.0, 300);
+    struct Case
+    {
+        double mean;
+        double spread;
+    };
+    for (const Case &c : {Case{100.0, 10.0}, Case{45.0, 4.0}}) {
+        const QVector<QPointF> curve = plainHoleCurve(c.mean, c.spread);
+        Sievesim fast;
+        Sievesim plain;
+        GranudistSquareMesh mesh;
+        QVector<double> expected;
+        const long long second = inOneSecond([&] {
+            fast.randomCount = plain.randomCount = 5000;
+            expected.clear();
+            mesh = fast.generateMeshUM(c.mean, c.spread, 40.0, 300);
+            for (int i = 0; i < 300; ++i)
+                expected.append(plain.randDiameter(curve));
+        });
+        ASSERT_GE(second, 0);
+        EXPECT_EQ(fast.randomCount, plain.randomCount);
+        ASSERT_EQ(mesh.holeCount(), 300);
         for (int i = 0; i < 300; ++i)
-            expected.append(plain.randDiameter(*curve));
-    });
-    ASSERT_GE(second, 0);
-    EXPECT_EQ(fast.randomCount, plain.randomCount);
-    ASSERT_EQ(mesh.holeCount(), 300);
-    for (int i = 0; i < 300; ++i)
-        ASSERT_EQ(mesh.at(i).size, expected.at(i)) << "hole " << i;
+            ASSERT_EQ(mesh.at(i).size, expected.at(i)) << c.mean << " um, hole " << i;
+    }
 }
 
 TEST(GenerateMeshCount, NoHolesBelowACountOfOne)

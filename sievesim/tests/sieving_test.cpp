@@ -1,4 +1,5 @@
 #include "samesecond.h"
+#include "sievedraw.h"
 #include "sievesim.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,29 @@ QVector<double> plainParticleSieving(Sievesim &sim, GranudistSquareMesh mesh,
     return particles;
 }
 
+// A counter whose next draw, in the given second, gives level k.
+int countBeforeLevel(int k, std::uint32_t seconds)
+{
+    int count = 0;
+    while (sievedraw::level(sievedraw::seed(count + 1, seconds)) != k)
+        ++count;
+    return count;
+}
+
+// One particle meets one hole (width 100, no wire) once, after a draw of level k.
+bool passesAtLevel(double size, int k)
+{
+    bool passed = false;
+    const long long second = inOneSecond([&] {
+        Sievesim sim;
+        sim.randomCount = countBeforeLevel(k, static_cast<std::uint32_t>(std::time(nullptr)));
+        passed = !sim.sievingSingleUM(sieveOf({100}, 0), QVector<double>{size}, 0)
+                      .passedParticles.isEmpty();
+    });
+    EXPECT_GE(second, 0);
+    return passed;
+}
+
 void expectSameBits(const QVector<QPointF> &actual, const QVector<QPointF> &expected)
 {
     ASSERT_EQ(actual.size(), expected.size());
@@ -153,6 +177,18 @@ TEST(PassageFormulas, EfficienciesAndTimeCost)
     EXPECT_NEAR(sim.timeCostT2(1, 0.5, 0.2, 0.5), 2.0, 1e-6);      // 0.25^-0.5
 }
 
+TEST(PassRule, AnEncounterPassesWhenTheLevelIsAtMostP)
+{
+    // d = 50: p = 0.25 exactly, so level 25 passes and level 26 does not.
+    EXPECT_TRUE(passesAtLevel(50, 25));
+    EXPECT_FALSE(passesAtLevel(50, 26));
+    // d = 90: p = 0.01 rounded to single lies just below the lowest level.
+    EXPECT_FALSE(passesAtLevel(90, 1));
+    // d = 89.99: p just above 0.01 passes at the lowest level.
+    EXPECT_TRUE(passesAtLevel(89.99, 1));
+    EXPECT_FALSE(passesAtLevel(89.99, 2));
+}
+
 TEST(ClassSieving, NoHitsNoStep)
 {
     Sievesim sim;
@@ -215,7 +251,8 @@ TEST(ClassSieving, HolesTakenInTurnAfterTheCallersCursorAcrossSteps)
 
 TEST(ClassSieving, EqualsDrawingOnEveryEncounter)
 {
-    const GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100}, 30);
+    GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100}, 30);
+    mesh.cursor = 9; // past the last hole: the first encounter meets hole 0
     const QVector<QPointF> distribution{{0, 1.0},  {10, 2.0}, {40, 0.0},  {70, 1.5},
                                         {90, 3.0}, {110, 1.0}, {130, 2.0}, {200, 4.0}};
     Sievesim fast;
