@@ -1,5 +1,6 @@
 #include "granudist.h"
 #include "sievesim.h"
+#include "sievesimseam.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,16 +53,17 @@ void BM_DefaultSingleSieving(benchmark::State &state)
     }
     double encounters = 0;
     for (auto _ : state) {
-        const int before = sim.randomCount;
+        const int before = SievesimSeam::randomCount(sim);
         benchmark::DoNotOptimize(sim.sievingSingleUM(mesh, curve, hits));
         // The counter starts over from -2e8 past 2e8; one run stays below 4e8 encounters.
-        double counted = static_cast<double>(sim.randomCount) - before;
+        double counted = static_cast<double>(SievesimSeam::randomCount(sim)) - before;
         if (counted < 0)
             counted += 4e8;
         encounters += counted;
     }
     state.counters["classes"] = classes;
-    state.counters["encounters"] = benchmark::Counter(encounters, benchmark::Counter::kAvgIterations);
+    state.counters["encounters"] =
+        benchmark::Counter(encounters, benchmark::Counter::kAvgIterations);
     state.counters["encounters/s"] = benchmark::Counter(encounters, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DefaultSingleSieving)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,6 @@
 #include "passprobability.h"
 #include "sievedraw.h"
 
-#include <cmath>
 #include <limits>
 
 HolePassage::HolePassage(const GranudistSquareMesh &mesh)

@@ -31,9 +31,8 @@ QVector<QPointF> HoleSizeCurve::numberCurveUM(double mean, double spread)
         const double size = kept.at(i).x();
         double number = 0.0;
         if (static_cast<float>(size) > 0) {
-            const double density =
-                calculator.elementFrequency(normalKind, true, peakSize, peakShape,
-                                            static_cast<float>(size));
+            const double density = calculator.elementFrequency(normalKind, true, peakSize,
+                                                               peakShape, static_cast<float>(size));
             number = density / std::pow(size, 3.0);
         }
         numbers[i] = number;
@@ -51,8 +50,8 @@ QVector<QPointF> HoleSizeCurve::numberCurveUM(double mean, double spread)
 
     QVector<QPointF> curve(kept.size());
     for (int i = 0; i < kept.size(); ++i) {
-        const float sizeUM = static_cast<float>(static_cast<float>(kept.at(i).x())
-                                                * metresPerMicrometre);
+        const float sizeUM =
+            static_cast<float>(static_cast<float>(kept.at(i).x()) * metresPerMicrometre);
         curve[i] = QPointF(sizeUM, static_cast<float>(cumulative.at(i) / total));
     }
     return curve;

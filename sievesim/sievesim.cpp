@@ -354,8 +354,7 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh, QVector<d
 }
 
 QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh> meshes,
-                                                     QVector<double> particles, int hits,
-                                                     double dt)
+                                                     QVector<double> particles, int hits, double dt)
 {
     QVector<SievesimSingleTask> tasks;
     QVector<double> feed = particles;
@@ -374,7 +373,8 @@ QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh
 
 double Sievesim::particleVolume(double size) const
 {
-    const double cube = static_cast<float>(std::pow(static_cast<double>(static_cast<float>(size)), 3.0));
+    const double cube =
+        static_cast<float>(std::pow(static_cast<double>(static_cast<float>(size)), 3.0));
     return (pi * 0.16666666666666666) * cube;
 }
 

@@ -16,17 +16,6 @@ class SIEVESIM_EXPORT Sievesim
 public:
     Sievesim();
 
-    // Not used by the simulator itself: temporary calculators draw the hole widths.
-    Granudist granudist;
-    // Draws made so far; enters the seed of the next draw.
-    int randomCount = 0;
-    // The pi of particle volumes.
-    double pi = 3.1415926;
-    int fixMode = 0;
-    double fixValue = 1.0;
-    // Hole encounters per size class and step.
-    int trialCount = 50;
-
     // One of the 100 values a + (b - a) k / 100, k = 1..100.
     double random_diameter(double a, double b);
     QVector<double> testValue();
@@ -68,8 +57,22 @@ public:
                                                QVector<double> particles, int hits);
 
 private:
+    // Lets the tests reach the draw counter without widening the interface.
+    friend class SievesimSeam;
+
     double particleVolume(double size) const;
     double volumeOf(const QVector<double> &sizes) const;
+
+    // Not used by the simulator itself: temporary calculators draw the hole widths.
+    Granudist granudist;
+    // Draws made so far; enters the seed of the next draw.
+    int randomCount = 0;
+    // The pi of particle volumes.
+    double pi = 3.1415926;
+    int fixMode = 0;
+    double fixValue = 1.0;
+    // Hole encounters per size class and step.
+    int trialCount = 50;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "samesecond.h"
 #include "sievedraw.h"
 #include "sievesim.h"
+#include "sievesimseam.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +60,11 @@ TEST(SievesimRandDiameter, MapsTheDrawnLevelLinearlyOnTheCurve)
     const QVector<QPointF> curve{{0, 0}, {10, 0.5}, {20, 1}};
     double size = 0;
     const long long second = inOneSecond([&] {
-        sim.randomCount = 77;
+        SievesimSeam::randomCount(sim) = 77;
         size = sim.randDiameter(curve);
     });
     ASSERT_GE(second, 0);
-    EXPECT_EQ(sim.randomCount, 78);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 78);
     const int k = sievedraw::level(sievedraw::seed(78, static_cast<std::uint32_t>(second)));
     // Level k / 100 lies at 20 k / 100 um on this curve (level rounded to single precision).
     EXPECT_NEAR(size, 0.2 * k, 1e-5);
@@ -86,10 +87,10 @@ TEST(SievesimRandDiameter, CurvesWithoutARisingSegment)
 {
     Sievesim sim;
     EXPECT_TRUE(std::isnan(sim.randDiameter({})));
-    EXPECT_EQ(sim.randomCount, 0); // no draw for an empty curve
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 0); // no draw for an empty curve
 
     EXPECT_EQ(sim.randDiameter({{7, 0.3}}), 7.0);
-    EXPECT_EQ(sim.randomCount, 1);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 1);
     // A falling curve never rises through the level: the last size.
     EXPECT_EQ(sim.randDiameter({{1, 1.0}, {2, 0.5}, {3, 0.0}}), 3.0);
 }

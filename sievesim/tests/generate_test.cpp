@@ -1,6 +1,7 @@
 #include "granudist.h"
 #include "samesecond.h"
 #include "sievesim.h"
+#include "sievesimseam.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(GenerateMesh, CountFormDrawsEachHoleFromTheHundredLevelSizes)
 
     Sievesim sim;
     const GranudistSquareMesh mesh = sim.generateMeshUM(100.0, 10.0, 20.0, 400);
-    EXPECT_EQ(sim.randomCount, 400);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 400);
     ASSERT_EQ(mesh.holeCount(), 400);
     EXPECT_EQ(mesh.cursor, 0);
     QSet<double> distinct;
@@ -118,14 +119,14 @@ TEST(GenerateMeshCount, EqualsDrawingFromTheFullCurveHoleByHole)
         GranudistSquareMesh mesh;
         QVector<double> expected;
         const long long second = inOneSecond([&] {
-            fast.randomCount = plain.randomCount = 5000;
+            SievesimSeam::randomCount(fast) = SievesimSeam::randomCount(plain) = 5000;
             expected.clear();
             mesh = fast.generateMeshUM(c.mean, c.spread, 40.0, 300);
             for (int i = 0; i < 300; ++i)
                 expected.append(plain.randDiameter(curve));
         });
         ASSERT_GE(second, 0);
-        EXPECT_EQ(fast.randomCount, plain.randomCount);
+        EXPECT_EQ(SievesimSeam::randomCount(fast), SievesimSeam::randomCount(plain));
         ASSERT_EQ(mesh.holeCount(), 300);
         for (int i = 0; i < 300; ++i)
             ASSERT_EQ(mesh.at(i).size, expected.at(i)) << c.mean << " um, hole " << i;
@@ -140,7 +141,7 @@ TEST(GenerateMeshCount, NoHolesBelowACountOfOne)
         EXPECT_EQ(mesh.holeCount(), 0);
         EXPECT_EQ(mesh.cursor, 0);
     }
-    EXPECT_EQ(sim.randomCount, 0);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 0);
 }
 
 TEST(GenerateMeshCount, WithoutSpreadEveryHoleIsTheMean)
@@ -151,7 +152,7 @@ TEST(GenerateMeshCount, WithoutSpreadEveryHoleIsTheMean)
         ASSERT_EQ(mesh.holeCount(), 25);
         for (const GranudistSquareMeshHole &hole : mesh.holes)
             EXPECT_EQ(hole.size, 73.5);
-        EXPECT_EQ(sim.randomCount, 25); // still one draw per hole
+        EXPECT_EQ(SievesimSeam::randomCount(sim), 25); // still one draw per hole
     }
 }
 
@@ -174,7 +175,7 @@ TEST(GenerateMeshArea, UnitCellsJustCoverTheArea)
     // About 1e6 / 110^2 = 83 cells.
     ASSERT_GT(mesh.holeCount(), 60);
     ASSERT_LT(mesh.holeCount(), 110);
-    EXPECT_EQ(sim.randomCount, mesh.holeCount());
+    EXPECT_EQ(SievesimSeam::randomCount(sim), mesh.holeCount());
     float covered = 0.0f;
     for (int i = 0; i < mesh.holeCount(); ++i) {
         EXPECT_EQ(mesh.at(i).index, i);
@@ -194,7 +195,7 @@ TEST(GenerateMeshArea, AreasThatGiveNoHoles)
     for (double area : {0.0, -5.0, std::nan(""), HUGE_VAL}) {
         EXPECT_EQ(sim.generateMeshUM(100.0, 10.0, 20.0, area).holeCount(), 0) << area;
     }
-    EXPECT_EQ(sim.randomCount, 0);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 0);
 }
 
 TEST(GenerateMeshArea, StopsWhenTheCoveredSumNoLongerGrows)

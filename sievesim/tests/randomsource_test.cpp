@@ -1,6 +1,7 @@
 #include "samesecond.h"
 #include "sievedraw.h"
 #include "sievesim.h"
+#include "sievesimseam.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +63,11 @@ TEST(RandomSeed, LevelsOfConsecutiveCountersAreEvenlySpread)
 TEST(RandomDiameter, GivesTheLevelOfItsSeedOnTheHundredStepScale)
 {
     Sievesim sim;
-    sim.randomCount = 1234;
+    SievesimSeam::randomCount(sim) = 1234;
     double unit = 0;
     double scaled = 0;
     const long long second = inOneSecond([&] {
-        sim.randomCount = 1234;
+        SievesimSeam::randomCount(sim) = 1234;
         unit = sim.random_diameter(0.0, 1.0);
         scaled = sim.random_diameter(10.0, 20.0);
     });
@@ -76,7 +77,7 @@ TEST(RandomDiameter, GivesTheLevelOfItsSeedOnTheHundredStepScale)
     const int next = sievedraw::level(sievedraw::seed(1236, t));
     EXPECT_EQ(unit, first / 100.0);
     EXPECT_DOUBLE_EQ(scaled, 10.0 + 10.0 * next / 100.0);
-    EXPECT_EQ(sim.randomCount, 1236);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 1236);
 }
 
 TEST(RandomDiameter, ValuesLieOnTheScaleAboveTheLowerBound)
@@ -89,29 +90,29 @@ TEST(RandomDiameter, ValuesLieOnTheScaleAboveTheLowerBound)
         ASSERT_LE(k, 100);
         EXPECT_DOUBLE_EQ(value, 2.0 + 2.0 * k / 100);
     }
-    EXPECT_EQ(sim.randomCount, 500);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 500);
 }
 
 TEST(RandomDiameter, CounterStartsOverPastItsLimit)
 {
     Sievesim sim;
-    sim.randomCount = 199999999;
+    SievesimSeam::randomCount(sim) = 199999999;
     sim.random_diameter(0, 1);
-    EXPECT_EQ(sim.randomCount, 200000000);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 200000000);
 
     double value = 0;
     const long long second = inOneSecond([&] {
-        sim.randomCount = 200000000;
+        SievesimSeam::randomCount(sim) = 200000000;
         value = sim.random_diameter(0, 1);
     });
     ASSERT_GE(second, 0);
-    EXPECT_EQ(sim.randomCount, -200000000);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), -200000000);
     // The draw that crosses the limit is seeded with the count past it.
     const auto t = static_cast<std::uint32_t>(second);
     EXPECT_EQ(value, sievedraw::level(sievedraw::seed(200000001, t)) / 100.0);
 
     sim.random_diameter(0, 1);
-    EXPECT_EQ(sim.randomCount, -199999999);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), -199999999);
 }
 
 TEST(RandomDiameter, SkippingMovesTheCounterAsDrawsWould)
@@ -119,12 +120,12 @@ TEST(RandomDiameter, SkippingMovesTheCounterAsDrawsWould)
     for (int start : {0, -200000000, 199999990, 200000000}) {
         for (int steps : {1, 7, 50, 1000}) {
             Sievesim drawn;
-            drawn.randomCount = start;
+            SievesimSeam::randomCount(drawn) = start;
             for (int i = 0; i < steps; ++i)
                 drawn.random_diameter(0, 1);
             int skipped = start;
             sievedraw::skip(skipped, steps);
-            EXPECT_EQ(skipped, drawn.randomCount) << start << " + " << steps;
+            EXPECT_EQ(skipped, SievesimSeam::randomCount(drawn)) << start << " + " << steps;
         }
     }
 }
@@ -142,10 +143,10 @@ TEST(RandomDiameter, LeavesTheCLibraryGeneratorAlone)
 TEST(RandomDiameter, TestValueGivesTwoHundredUnitDraws)
 {
     Sievesim sim;
-    sim.randomCount = 10;
+    SievesimSeam::randomCount(sim) = 10;
     const QVector<double> values = sim.testValue();
     ASSERT_EQ(values.size(), 200);
-    EXPECT_EQ(sim.randomCount, 210);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 210);
     for (double value : values) {
         const int k = levelOfValue(value, 0, 1);
         EXPECT_EQ(value, k / 100.0);

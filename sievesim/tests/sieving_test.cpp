@@ -1,6 +1,7 @@
 #include "samesecond.h"
 #include "sievedraw.h"
 #include "sievesim.h"
+#include "sievesimseam.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +44,14 @@ SievesimSingleTask plainClassSieving(Sievesim &sim, GranudistSquareMesh mesh,
                 continue;
             const double size = task.remaining.at(i).x();
             int passes = 0;
-            for (int trial = 0; trial < sim.trialCount; ++trial) {
+            for (int trial = 0; trial < SievesimSeam::trialCount(sim); ++trial) {
                 const double width = mesh.randHoleDiameter();
                 const double wire = mesh.at(mesh.cursor).wire;
                 const double level = sim.random_diameter(0, 1);
                 if (level <= sim.pSieving(width, size, wire))
                     ++passes;
             }
-            const double share = static_cast<double>(passes) / sim.trialCount;
+            const double share = static_cast<double>(passes) / SievesimSeam::trialCount(sim);
             task.remaining[i].setY((1 - share) * amount);
             task.passed[i].setY(task.passed.at(i).y() + share * amount);
         }
@@ -104,7 +105,8 @@ bool passesAtLevel(double size, int k)
     bool passed = false;
     const long long second = inOneSecond([&] {
         Sievesim sim;
-        sim.randomCount = countBeforeLevel(k, static_cast<std::uint32_t>(std::time(nullptr)));
+        SievesimSeam::randomCount(sim) =
+            countBeforeLevel(k, static_cast<std::uint32_t>(std::time(nullptr)));
         passed = !sim.sievingSingleUM(sieveOf({100}, 0), QVector<double>{size}, 0)
                       .passedParticles.isEmpty();
     });
@@ -136,9 +138,9 @@ TEST(FixHitCount, StepsForHits)
         int steps;
     };
     const Case cases[] = {
-        {0, 1.0, 10, 10},      {1, 2.0, 10, 100},        {0, 0.5, 10, 5},
-        {7, 3.0, 10, 10},      {0, 2.5, 3, 7},           {0, -2.5, 3, -7},
-        {1, 0.5, 10, 3},       {0, std::nan(""), 10, 0}, {1, std::nan(""), 10, 0},
+        {0, 1.0, 10, 10},        {1, 2.0, 10, 100},        {0, 0.5, 10, 5},
+        {7, 3.0, 10, 10},        {0, 2.5, 3, 7},           {0, -2.5, 3, -7},
+        {1, 0.5, 10, 3},         {0, std::nan(""), 10, 0}, {1, std::nan(""), 10, 0},
         {0, 1e300, 10, INT_MAX}, {0, -1e300, 10, INT_MIN}, {1, 40.0, 10, INT_MAX},
     };
     for (const Case &c : cases) {
@@ -172,9 +174,9 @@ TEST(PassageFormulas, EfficienciesAndTimeCost)
 {
     const Sievesim sim;
     EXPECT_DOUBLE_EQ(sim.efficiencySieving(6, 2, 3), 1.0);
-    EXPECT_DOUBLE_EQ(sim.efficiencySievingDynamic(2, 3, 8), 0.5);  // 8 / (8 + 8)
-    EXPECT_DOUBLE_EQ(sim.timeCostT2(2, 0.5, 0.2, 1), 8.0);         // 2 * 0.25^-1
-    EXPECT_NEAR(sim.timeCostT2(1, 0.5, 0.2, 0.5), 2.0, 1e-6);      // 0.25^-0.5
+    EXPECT_DOUBLE_EQ(sim.efficiencySievingDynamic(2, 3, 8), 0.5); // 8 / (8 + 8)
+    EXPECT_DOUBLE_EQ(sim.timeCostT2(2, 0.5, 0.2, 1), 8.0);        // 2 * 0.25^-1
+    EXPECT_NEAR(sim.timeCostT2(1, 0.5, 0.2, 0.5), 2.0, 1e-6);     // 0.25^-0.5
 }
 
 TEST(PassRule, AnEncounterPassesWhenTheLevelIsAtMostP)
@@ -199,7 +201,7 @@ TEST(ClassSieving, NoHitsNoStep)
     EXPECT_TRUE(task.passedFractions.isEmpty());
     expectSameBits(task.remaining, distribution);
     expectSameBits(task.passed, {{10, 0.0}, {20, 0.0}});
-    EXPECT_EQ(sim.randomCount, 0);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 0);
     EXPECT_EQ(task.fraction().x(), 1.0);
     EXPECT_EQ(task.fraction().y(), 0.0);
 }
@@ -210,7 +212,8 @@ TEST(ClassSieving, CertainOutcomesAndSizeWeightedShares)
     // 1e-6 um through 100 um holes without wire: p = 1.0f, always passes.
     // 150 um: wider than every hole, never passes. 0 amount: takes no encounter.
     const QVector<QPointF> distribution{{1e-6, 1.0}, {150, 1.0}, {50, 0.0}};
-    const SievesimSingleTask task = sim.sievingSingleUM(sieveOf({100, 100}, 0), distribution, 3, 0.5);
+    const SievesimSingleTask task =
+        sim.sievingSingleUM(sieveOf({100, 100}, 0), distribution, 3, 0.5);
 
     EXPECT_EQ(task.stepCount, 3);
     EXPECT_DOUBLE_EQ(task.time, 1.5);
@@ -219,7 +222,7 @@ TEST(ClassSieving, CertainOutcomesAndSizeWeightedShares)
     expectSameBits(task.remaining, {{1e-6, 0.0}, {150, 1.0}, {50, 0.0}});
     expectSameBits(task.passed, {{1e-6, 1.0}, {150, 0.0}, {50, 0.0}});
     // Step 1: both classes meet 50 holes; later the emptied class takes no encounter.
-    EXPECT_EQ(sim.randomCount, 50 + 50 + 50 + 50);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 50 + 50 + 50 + 50);
 
     ASSERT_EQ(task.retainedFractions.size(), 3);
     ASSERT_EQ(task.passedFractions.size(), 3);
@@ -236,7 +239,7 @@ TEST(ClassSieving, HolesTakenInTurnAfterTheCallersCursorAcrossSteps)
     GranudistSquareMesh mesh = sieveOf({100, 1e-7}, 0);
     mesh.cursor = 0;
     Sievesim sim;
-    sim.trialCount = 3;
+    SievesimSeam::trialCount(sim) = 3;
     const SievesimSingleTask task = sim.sievingSingleUM(mesh, QVector<QPointF>{{1e-6, 1.0}}, 2);
     // Step 1 meets holes 1, 0, 1 (one pass); step 2 goes on with 0, 1, 0 (two passes).
     const double afterFirst = 1.0 - 1.0 / 3.0;
@@ -253,19 +256,19 @@ TEST(ClassSieving, EqualsDrawingOnEveryEncounter)
 {
     GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100}, 30);
     mesh.cursor = 9; // past the last hole: the first encounter meets hole 0
-    const QVector<QPointF> distribution{{0, 1.0},  {10, 2.0}, {40, 0.0},  {70, 1.5},
+    const QVector<QPointF> distribution{{0, 1.0},  {10, 2.0},  {40, 0.0},  {70, 1.5},
                                         {90, 3.0}, {110, 1.0}, {130, 2.0}, {200, 4.0}};
     Sievesim fast;
     Sievesim plain;
     SievesimSingleTask actual;
     SievesimSingleTask expected;
     const long long second = inOneSecond([&] {
-        fast.randomCount = plain.randomCount = 199999000;
+        SievesimSeam::randomCount(fast) = SievesimSeam::randomCount(plain) = 199999000;
         actual = fast.sievingSingleUM(mesh, distribution, 12);
         expected = plainClassSieving(plain, mesh, distribution, 12);
     });
     ASSERT_GE(second, 0);
-    EXPECT_EQ(fast.randomCount, plain.randomCount);
+    EXPECT_EQ(SievesimSeam::randomCount(fast), SievesimSeam::randomCount(plain));
     expectSameBits(actual.remaining, expected.remaining);
     expectSameBits(actual.passed, expected.passed);
     EXPECT_EQ(actual.retainedFractions, expected.retainedFractions);
@@ -283,7 +286,8 @@ TEST(ClassSieving, EmptySieveOrDistribution)
     expectSameBits(closed.remaining, distribution);
     expectSameBits(closed.passed, {{1e-6, 0.0}, {10, 0.0}});
 
-    const SievesimSingleTask nothing = sim.sievingSingleUM(sieveOf({100}, 10), QVector<QPointF>(), 2);
+    const SievesimSingleTask nothing =
+        sim.sievingSingleUM(sieveOf({100}, 10), QVector<QPointF>(), 2);
     EXPECT_TRUE(nothing.remaining.isEmpty());
     EXPECT_TRUE(nothing.passed.isEmpty());
     ASSERT_EQ(nothing.retainedFractions.size(), 2);
@@ -296,7 +300,8 @@ TEST(ClassSieving, StackFeedsEachSieveWithWhatPassedTheOneAbove)
     Sievesim sim;
     const QVector<GranudistSquareMesh> stack{sieveOf({wideOpen}, 0), sieveOf({1}, 0),
                                              sieveOf({wideOpen}, 0)};
-    const QVector<SievesimSingleTask> tasks = sim.sievingMultiUM(stack, QVector<QPointF>{{10, 2.0}}, 1);
+    const QVector<SievesimSingleTask> tasks =
+        sim.sievingMultiUM(stack, QVector<QPointF>{{10, 2.0}}, 1);
     ASSERT_EQ(tasks.size(), 3);
     EXPECT_EQ(tasks.at(0).passed.at(0).y(), 2.0);
     EXPECT_EQ(tasks.at(1).remaining.at(0).y(), 2.0);
@@ -336,7 +341,7 @@ TEST(ParticleSieving, ParticlesWiderThanEveryHoleStayForStepsPlusOne)
     EXPECT_EQ(task.remainingParticles, (QVector<double>{70, 80, 90}));
     EXPECT_TRUE(task.passedParticles.isEmpty());
     // Two holes: the two smallest particles meet the sieve in each step.
-    EXPECT_EQ(sim.randomCount, 2 * 5);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 2 * 5);
 }
 
 TEST(ParticleSieving, AtMostOneParticlePerHoleAndStep)
@@ -352,7 +357,7 @@ TEST(ParticleSieving, AtMostOneParticlePerHoleAndStep)
     ASSERT_EQ(task.passedFractions.size(), 11);
     for (int step = 1; step <= 10; ++step)
         EXPECT_NEAR(task.passedFractions.at(step), step / 10.0, 1e-12) << step;
-    EXPECT_EQ(sim.randomCount, 100);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 100);
 }
 
 TEST(ParticleSieving, SharesAreVolumeShares)
@@ -381,13 +386,13 @@ TEST(ParticleSieving, EqualsDrawingOnEveryEncounter)
     QVector<double> expectedRemaining;
     QVector<double> expectedPassed;
     const long long second = inOneSecond([&] {
-        fast.randomCount = plain.randomCount = 100;
+        SievesimSeam::randomCount(fast) = SievesimSeam::randomCount(plain) = 100;
         expectedPassed.clear();
         actual = fast.sievingSingleUM(mesh, particles, 8);
         expectedRemaining = plainParticleSieving(plain, mesh, particles, 8, &expectedPassed);
     });
     ASSERT_GE(second, 0);
-    EXPECT_EQ(fast.randomCount, plain.randomCount);
+    EXPECT_EQ(SievesimSeam::randomCount(fast), SievesimSeam::randomCount(plain));
     EXPECT_EQ(actual.remainingParticles, expectedRemaining);
     EXPECT_EQ(actual.passedParticles, expectedPassed);
     EXPECT_FALSE(expectedPassed.isEmpty());
@@ -397,7 +402,8 @@ TEST(ParticleSieving, EqualsDrawingOnEveryEncounter)
 TEST(ParticleSieving, EmptySievePassesNothing)
 {
     Sievesim sim;
-    const SievesimSingleTask task = sim.sievingSingleUM(GranudistSquareMesh(), QVector<double>{1, 2}, 3);
+    const SievesimSingleTask task =
+        sim.sievingSingleUM(GranudistSquareMesh(), QVector<double>{1, 2}, 3);
     EXPECT_EQ(task.stepCount, 4);
     EXPECT_EQ(task.remainingParticles, (QVector<double>{1, 2}));
     EXPECT_EQ(task.fraction().x(), 1.0);
@@ -410,8 +416,7 @@ TEST(ParticleSieving, StackFeedsEachSieveWithWhatPassedTheOneAbove)
     // On the second sieve particle 1 meets the open hole 1 and particle 20 the closed hole 0.
     const QVector<GranudistSquareMesh> stack{sieveOf({wideOpen, wideOpen}, 0),
                                              sieveOf({5, wideOpen}, 0), sieveOf({1e-3}, 0)};
-    const QVector<SievesimSingleTask> tasks =
-        sim.sievingMultiUM(stack, QVector<double>{20, 1}, 0);
+    const QVector<SievesimSingleTask> tasks = sim.sievingMultiUM(stack, QVector<double>{20, 1}, 0);
     ASSERT_EQ(tasks.size(), 3);
     EXPECT_EQ(tasks.at(0).passedParticles, (QVector<double>{1, 20}));
     EXPECT_EQ(tasks.at(1).passedParticles, (QVector<double>{1}));
