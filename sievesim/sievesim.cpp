@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 // Truncation toward zero that saturates at the int range; NaN gives 0.
 int truncateToInt(double value)
@@ -41,9 +41,43 @@ bool sizeBefore(double a, double b)
 double drawSize(CurveLevels &levels, int &randomCount)
 {
     if (levels.isEmpty())
-        return nan;
+        return notANumber;
     return levels.sizeOfStep(sievedraw::draw(randomCount));
 }
+
+// Widths come from the hole curve; without spread there is no normal peak to draw from, and
+// every hole is the mean, still with one draw each.
+class HoleDrawer
+{
+public:
+    HoleDrawer(double mean, double spread, double wire)
+        : mean(mean)
+        , wire(wire)
+        , exact(spread <= 0)
+        , levels(exact ? QVector<QPointF>() : HoleSizeCurve::numberCurveUM(mean, spread))
+    {}
+
+    GranudistSquareMeshHole draw(int index, int &randomCount)
+    {
+        GranudistSquareMeshHole hole;
+        hole.nominal = mean;
+        hole.wire = wire;
+        hole.index = index;
+        if (exact) {
+            sievedraw::advance(randomCount);
+            hole.size = mean;
+        } else {
+            hole.size = drawSize(levels, randomCount);
+        }
+        return hole;
+    }
+
+private:
+    double mean;
+    double wire;
+    bool exact;
+    CurveLevels levels;
+};
 
 } // namespace
 
@@ -107,22 +141,9 @@ GranudistSquareMesh Sievesim::generateMeshUM(double mean, double spread, double 
     GranudistSquareMesh sieve;
     if (count < 1)
         return sieve;
-    // A spread of 0 has no normal peak to draw from: every hole is the mean, one draw each.
-    const bool exact = spread <= 0;
-    CurveLevels levels(exact ? QVector<QPointF>() : HoleSizeCurve::numberCurveUM(mean, spread));
-    for (int i = 0; i < count; ++i) {
-        GranudistSquareMeshHole hole;
-        hole.nominal = mean;
-        hole.wire = wire;
-        hole.index = i;
-        if (exact) {
-            sievedraw::skip(randomCount, 1);
-            hole.size = mean;
-        } else {
-            hole.size = drawSize(levels, randomCount);
-        }
-        sieve.holes.append(hole);
-    }
+    HoleDrawer drawer(mean, spread, wire);
+    for (int i = 0; i < count; ++i)
+        sieve.holes.append(drawer.draw(i, randomCount));
     return sieve;
 }
 
@@ -131,20 +152,10 @@ GranudistSquareMesh Sievesim::generateMeshUM(double mean, double spread, double 
     GranudistSquareMesh sieve;
     if (!std::isfinite(area) || !(area > 0))
         return sieve;
-    const bool exact = spread <= 0;
-    CurveLevels levels(exact ? QVector<QPointF>() : HoleSizeCurve::numberCurveUM(mean, spread));
+    HoleDrawer drawer(mean, spread, wire);
     float covered = 0.0f;
     while (area > covered) {
-        GranudistSquareMeshHole hole;
-        hole.nominal = mean;
-        hole.wire = wire;
-        hole.index = sieve.holes.size();
-        if (exact) {
-            sievedraw::skip(randomCount, 1);
-            hole.size = mean;
-        } else {
-            hole.size = drawSize(levels, randomCount);
-        }
+        const GranudistSquareMeshHole hole = drawer.draw(sieve.holes.size(), randomCount);
         sieve.holes.append(hole);
         // The single-precision sum stops growing long before a huge area is reached.
         const float next = static_cast<float>(covered + hole.areaUnitUM());

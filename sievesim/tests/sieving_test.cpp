@@ -325,6 +325,18 @@ TEST(ParticleSieving, NoHitsStillMakesOneStep)
     EXPECT_TRUE(task.remaining.isEmpty());
 }
 
+TEST(ParticleSieving, SortsAscendingWithNaNSizesLast)
+{
+    Sievesim sim;
+    const SievesimSingleTask task =
+        sim.sievingSingleUM(sieveOf({1}, 0), QVector<double>{3, std::nan(""), 1, 2}, 0);
+    ASSERT_EQ(task.remainingParticles.size(), 4);
+    EXPECT_EQ(task.remainingParticles.at(0), 1.0);
+    EXPECT_EQ(task.remainingParticles.at(1), 2.0);
+    EXPECT_EQ(task.remainingParticles.at(2), 3.0);
+    EXPECT_TRUE(std::isnan(task.remainingParticles.at(3)));
+}
+
 TEST(ParticleSieving, ParticlesWiderThanEveryHoleStayForStepsPlusOne)
 {
     Sievesim sim;
