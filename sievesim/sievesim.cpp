@@ -1,0 +1,398 @@
+#include "sievesim.h"
+
+#include "curvelevels.h"
+#include "holepassage.h"
+#include "holesizecurve.h"
+#include "passprobability.h"
+#include "sievedraw.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// Truncation toward zero that saturates at the int range; NaN gives 0.
+int truncateToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+float squareInSingle(float value)
+{
+    return static_cast<float>(static_cast<double>(value) * static_cast<double>(value));
+}
+
+// Ascending, with NaN sizes last so that the order stays a strict weak ordering.
+bool sizeBefore(double a, double b)
+{
+    return a < b || (!std::isnan(a) && std::isnan(b));
+}
+
+double drawSize(CurveLevels &levels, int &randomCount)
+{
+    if (levels.isEmpty())
+        return notANumber;
+    return levels.sizeOfStep(sievedraw::draw(randomCount));
+}
+
+// Widths come from the hole curve; without spread there is no normal peak to draw from, and
+// every hole is the mean, still with one draw each.
+class HoleDrawer
+{
+public:
+    HoleDrawer(double mean, double spread, double wire)
+        : mean(mean)
+        , wire(wire)
+        , exact(spread <= 0)
+        , levels(exact ? QVector<QPointF>() : HoleSizeCurve::numberCurveUM(mean, spread))
+    {}
+
+    GranudistSquareMeshHole draw(int index, int &randomCount)
+    {
+        GranudistSquareMeshHole hole;
+        hole.nominal = mean;
+        hole.wire = wire;
+        hole.index = index;
+        if (exact) {
+            sievedraw::advance(randomCount);
+            hole.size = mean;
+        } else {
+            hole.size = drawSize(levels, randomCount);
+        }
+        return hole;
+    }
+
+private:
+    double mean;
+    double wire;
+    bool exact;
+    CurveLevels levels;
+};
+
+} // namespace
+
+Sievesim::Sievesim() = default;
+
+double Sievesim::random_diameter(double a, double b)
+{
+    return sievedraw::scale(a, b, sievedraw::draw(randomCount));
+}
+
+QVector<double> Sievesim::testValue()
+{
+    QVector<double> values;
+    values.reserve(200);
+    for (int i = 0; i < 200; ++i)
+        values.append(random_diameter(0.0, 1.0));
+    return values;
+}
+
+double Sievesim::average(QVector<double> list) const
+{
+    double sum = 0.0;
+    for (double value : list)
+        sum += value;
+    return sum / list.size();
+}
+
+double Sievesim::findLinearX(QPointF p1, QPointF p2, double y) const
+{
+    return guardedLinearX(p1, p2, y);
+}
+
+QVector<QPointF> Sievesim::normalizeFrequencyDistribution(QVector<QPointF> curve, double lo,
+                                                          double hi) const
+{
+    float sum = 0.0f;
+    for (int i = 1; i < curve.size(); ++i) {
+        const float step =
+            static_cast<float>(curve.at(i).x()) - static_cast<float>(curve.at(i - 1).x());
+        sum = sum + step * static_cast<float>(curve.at(i).y());
+    }
+    const float factor = static_cast<float>(hi - lo) / sum;
+    for (QPointF &point : curve)
+        point.setY(static_cast<float>(point.y()) * factor);
+    return curve;
+}
+
+QVector<QPointF> Sievesim::normalizeFrequencyDistribution(QVector<QPointF> curve) const
+{
+    return normalizeFrequencyDistribution(curve, 0.0, 1.0);
+}
+
+double Sievesim::randDiameter(QVector<QPointF> curve)
+{
+    CurveLevels levels(curve);
+    return drawSize(levels, randomCount);
+}
+
+GranudistSquareMesh Sievesim::generateMeshUM(double mean, double spread, double wire, int count)
+{
+    GranudistSquareMesh sieve;
+    if (count < 1)
+        return sieve;
+    HoleDrawer drawer(mean, spread, wire);
+    for (int i = 0; i < count; ++i)
+        sieve.holes.append(drawer.draw(i, randomCount));
+    return sieve;
+}
+
+GranudistSquareMesh Sievesim::generateMeshUM(double mean, double spread, double wire, double area)
+{
+    GranudistSquareMesh sieve;
+    if (!std::isfinite(area) || !(area > 0))
+        return sieve;
+    HoleDrawer drawer(mean, spread, wire);
+    float covered = 0.0f;
+    while (area > covered) {
+        const GranudistSquareMeshHole hole = drawer.draw(sieve.holes.size(), randomCount);
+        sieve.holes.append(hole);
+        // The single-precision sum stops growing long before a huge area is reached.
+        const float next = static_cast<float>(covered + hole.areaUnitUM());
+        if (!(next > covered))
+            break;
+        covered = next;
+    }
+    return sieve;
+}
+
+void Sievesim::setFixMode(int mode, double value)
+{
+    fixMode = mode;
+    fixValue = value;
+}
+
+int Sievesim::fixHitCount(int hits) const
+{
+    if (fixMode == 0)
+        return truncateToInt(hits * fixValue);
+    if (fixMode == 1) {
+        const float base = static_cast<float>(hits);
+        const float exponent = static_cast<float>(fixValue);
+        return truncateToInt(static_cast<float>(std::pow(base, static_cast<double>(exponent))));
+    }
+    return hits;
+}
+
+double Sievesim::pSieving(double w, double d) const
+{
+    if (d > w)
+        return 0.0;
+    return squareInSingle(static_cast<float>(1.0 - d / w));
+}
+
+double Sievesim::pSieving(double w, double d, double t) const
+{
+    return passprobability::throughHole(w, d, passprobability::spanSquare(w, t));
+}
+
+double Sievesim::pSievingCount(double w, double d) const
+{
+    if (d > w)
+        return std::numeric_limits<double>::infinity();
+    return 1.0 / static_cast<double>(squareInSingle(static_cast<float>(1.0 - d / w)));
+}
+
+double Sievesim::pSievingCount(double p) const
+{
+    return 1.0 / p;
+}
+
+double Sievesim::efficiencySieving(double a, double b, double c) const
+{
+    return a / (b * c);
+}
+
+double Sievesim::efficiencySievingDynamic(double a, double b, double c) const
+{
+    const float base = static_cast<float>(a);
+    const float exponent = static_cast<float>(b);
+    const float u = static_cast<float>(std::pow(static_cast<double>(base), exponent));
+    return u / (u + c);
+}
+
+double Sievesim::timeCostT2(double a, double b, double c, double d) const
+{
+    const float q = static_cast<float>(((1 - b) * c) / ((1 - c) * b));
+    const float exponent = static_cast<float>(d);
+    const float v = static_cast<float>(std::pow(static_cast<double>(q), -exponent));
+    return a * v;
+}
+
+SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
+                                             QVector<QPointF> distribution, int hits, double dt)
+{
+    SievesimSingleTask task;
+    task.timeStep = dt;
+    task.remaining = distribution;
+    task.passed.reserve(distribution.size());
+    for (const QPointF &point : distribution)
+        task.passed.append(QPointF(point.x(), 0.0));
+
+    const int steps = fixHitCount(hits);
+    if (task.stepCount >= steps)
+        return task;
+
+    HolePassage passage(mesh);
+    const int classes = distribution.size();
+    QVector<bool> closed(classes);
+    for (int i = 0; i < classes; ++i)
+        closed[i] = passage.closedFor(distribution.at(i).x());
+
+    QPointF *remaining = task.remaining.data();
+    QPointF *passed = task.passed.data();
+    while (task.stepCount < steps) {
+        for (int i = 0; i < classes; ++i) {
+            const double amount = remaining[i].y();
+            if (amount == 0)
+                continue;
+            const double size = remaining[i].x();
+            int passes = 0;
+            if (closed.at(i))
+                passage.skip(trialCount, randomCount);
+            else
+                passes = passage.passes(size, trialCount, randomCount);
+            const double share = static_cast<double>(passes) / trialCount;
+            remaining[i].setY((1 - share) * amount);
+            passed[i].setY(passed[i].y() + share * amount);
+        }
+        // The shares are weighted by the size itself.
+        double retainedSum = 0.0;
+        double passedSum = 0.0;
+        for (int i = 0; i < classes; ++i) {
+            retainedSum += remaining[i].x() * remaining[i].y();
+            passedSum += passed[i].x() * passed[i].y();
+        }
+        task.retainedFractions.append(retainedSum / (retainedSum + passedSum));
+        task.passedFractions.append(passedSum / (retainedSum + passedSum));
+        task.time += task.timeStep;
+        ++task.stepCount;
+    }
+    return task;
+}
+
+SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
+                                             QVector<QPointF> distribution, int hits)
+{
+    return sievingSingleUM(mesh, distribution, hits, 1.0);
+}
+
+QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh> meshes,
+                                                     QVector<QPointF> distribution, int hits,
+                                                     double dt)
+{
+    QVector<SievesimSingleTask> tasks;
+    QVector<QPointF> feed = distribution;
+    for (const GranudistSquareMesh &mesh : meshes) {
+        tasks.append(sievingSingleUM(mesh, feed, hits, dt));
+        feed = tasks.last().passed;
+    }
+    return tasks;
+}
+
+QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh> meshes,
+                                                     QVector<QPointF> distribution, int hits)
+{
+    return sievingMultiUM(meshes, distribution, hits, 1.0);
+}
+
+SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh, QVector<double> particles,
+                                             int hits, double dt)
+{
+    const int total = particles.size();
+    const int holes = mesh.holes.size();
+    const double volume = volumeOf(particles);
+
+    SievesimSingleTask task;
+    task.timeStep = dt;
+    task.remainingParticles = particles;
+    std::sort(task.remainingParticles.begin(), task.remainingParticles.end(), sizeBefore);
+    task.retainedFractions.append(1.0);
+    task.passedFractions.append(0.0);
+
+    const int steps = fixHitCount(hits);
+    HolePassage passage(mesh);
+    QVector<double> &remaining = task.remainingParticles;
+    for (qint64 step = 0; step <= steps; ++step) {
+        // The smallest particles lie on the mesh and meet it, one hole each.
+        const int met = std::min(holes, remaining.size());
+        int kept = 0;
+        for (int i = 0; i < met; ++i) {
+            const double size = remaining.at(i);
+            if (passage.encounter(size, randomCount))
+                task.passedParticles.append(size);
+            else
+                remaining[kept++] = size;
+        }
+        remaining.erase(remaining.begin() + kept, remaining.begin() + met);
+
+        // The shorter list is summed.
+        double retainedShare = 0.0;
+        double passedShare = 0.0;
+        if (0.5 * total > remaining.size()) {
+            const double retainedVolume = volumeOf(remaining);
+            retainedShare = retainedVolume / volume;
+            passedShare = (volume - retainedVolume) / volume;
+        } else {
+            const double passedVolume = volumeOf(task.passedParticles);
+            passedShare = passedVolume / volume;
+            retainedShare = (volume - passedVolume) / volume;
+        }
+        task.retainedFractions.append(retainedShare);
+        task.passedFractions.append(passedShare);
+        task.time += task.timeStep;
+        ++task.stepCount;
+        if (remaining.isEmpty())
+            break;
+    }
+    return task;
+}
+
+SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh, QVector<double> particles,
+                                             int hits)
+{
+    return sievingSingleUM(mesh, particles, hits, 1.0);
+}
+
+QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh> meshes,
+                                                     QVector<double> particles, int hits, double dt)
+{
+    QVector<SievesimSingleTask> tasks;
+    QVector<double> feed = particles;
+    for (const GranudistSquareMesh &mesh : meshes) {
+        tasks.append(sievingSingleUM(mesh, feed, hits, dt));
+        feed = tasks.last().passedParticles;
+    }
+    return tasks;
+}
+
+QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh> meshes,
+                                                     QVector<double> particles, int hits)
+{
+    return sievingMultiUM(meshes, particles, hits, 1.0);
+}
+
+double Sievesim::particleVolume(double size) const
+{
+    const double cube =
+        static_cast<float>(std::pow(static_cast<double>(static_cast<float>(size)), 3.0));
+    return (pi * 0.16666666666666666) * cube;
+}
+
+double Sievesim::volumeOf(const QVector<double> &sizes) const
+{
+    double sum = 0.0;
+    for (double size : sizes)
+        sum += particleVolume(size);
+    return sum;
+}
