@@ -20,7 +20,7 @@ QVector<AUTH_INF> catalogue(int groups)
             item.group_tr = item.group + QStringLiteral("t");
             item.exclusive_group = true;
             item.inner_mode_count = 3;
-            item.inner_mode_description = {QString(), QString(), QString()};
+            item.inner_mode_description = QStringList{QString(), QString(), QString()};
             item.inner_mode_nameList.clear();
             item.inner_mode_nameList_tr.clear();
             for (int m = 0; m < 3; ++m) {

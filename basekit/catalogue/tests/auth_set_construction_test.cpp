@@ -168,6 +168,7 @@ TEST(AuthSetConstruction, UpdateInformationIsWrittenForAnUpdateItemAndAnUnreserv
         {"Generals", {"Update"}, true},
         {"Membership2", {"One", "Update"}, true},
         {"Sizoria", {"Update", "Update"}, true},
+        {"../x", {"Update"}, true},
         {"member", {"Update"}, false},
         {"MEMBER", {"Update"}, false},
         {"Mem-ber", {"Update"}, false},
