@@ -6,8 +6,7 @@ Discfall::Discfall()
     : pi(3.1415926)
     , g(9.8)
     , seed_counter(0)
-{
-}
+{}
 
 int Discfall::cross_node(double x1, double y1, double r1, double x2, double y2, double r2) const
 {

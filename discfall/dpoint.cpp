@@ -3,8 +3,7 @@
 dpoint::dpoint(double x, double y)
     : x(x)
     , y(y)
-{
-}
+{}
 
 void dpoint::acquire(double newX, double newY)
 {

@@ -19,8 +19,8 @@ void two_2D_sphere_cross::acquire(sphere_2D a, sphere_2D b)
     acquire(a.center.x, a.center.y, a.radius, b.center.x, b.center.y, b.radius);
 }
 
-void two_2D_sphere_cross::return_x12_y12_cross_2_sphere(double ax, double ay, double ar,
-                                                        double bx, double by, double br)
+void two_2D_sphere_cross::return_x12_y12_cross_2_sphere(double ax, double ay, double ar, double bx,
+                                                        double by, double br)
 {
     const double d = distance(ax, ay, bx, by);
     const double a = (ar * ar - br * br + d * d) / (2 * d);

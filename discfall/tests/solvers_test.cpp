@@ -47,10 +47,20 @@ TEST(ArcStep, TurnsByArcOverRadius)
         {"quarter, clockwise", {0, 0}, {1, 0}, q, -1, std::cos(q), -std::sin(q)},
         {"direction 0 acts as +1", {0, 0}, {1, 0}, q, 0, std::cos(q), std::sin(q)},
         {"direction 5 acts as +1", {0, 0}, {1, 0}, q, 5, std::cos(q), std::sin(q)},
-        {"start below centre", {0, 0}, {0, -2}, 2 * q, 1, 2 * std::cos(q - std::acos(0.0)),
+        {"start below centre",
+         {0, 0},
+         {0, -2},
+         2 * q,
+         1,
+         2 * std::cos(q - std::acos(0.0)),
          2 * std::sin(q - std::acos(0.0))},
         {"start left of centre", {0, 0}, {-1, 0}, q, 1, std::cos(kPi + q), std::sin(kPi + q)},
-        {"shifted centre", {3, 4}, {3, 6}, 2 * q, -1, 3 + 2 * std::cos(std::acos(0.0) - q),
+        {"shifted centre",
+         {3, 4},
+         {3, 6},
+         2 * q,
+         -1,
+         3 + 2 * std::cos(std::acos(0.0) - q),
          4 + 2 * std::sin(std::acos(0.0) - q)},
     };
     for (const Case &k : cases) {
@@ -271,9 +281,9 @@ TEST(Excircle, TouchingCirclesOnBothSides)
         EXPECT_EQ(c.Class_number(), -1);
         EXPECT_DOUBLE_EQ(c.Mass(), 2000.0 * kPi / 6.0 * 8.0);
     }
-    expectPoint(finder.return_unique_point(circle(0, 0, 1), circle(2, 0, 1), circle(0, 0, 1),
-                                           dpoint(1, 5)),
-                1, s3);
+    expectPoint(
+        finder.return_unique_point(circle(0, 0, 1), circle(2, 0, 1), circle(0, 0, 1), dpoint(1, 5)),
+        1, s3);
     expectPoint(finder.return_unique_point(circle(0, 0, 1), circle(2, 0, 1), circle(0, 0, 1),
                                            dpoint(1, -5)),
                 1, -s3);
@@ -290,8 +300,8 @@ TEST(Excircle, TouchingCirclesOnBothSides)
 TEST(Excircle, LimitOfReachAndBeyond)
 {
     find_excircle_with_2_sphere finder;
-    const dpoint p = finder.return_unique_point(circle(0, 0, 1), circle(4, 0, 1),
-                                                circle(0, 0, 1), dpoint(2, 5));
+    const dpoint p =
+        finder.return_unique_point(circle(0, 0, 1), circle(4, 0, 1), circle(0, 0, 1), dpoint(2, 5));
     EXPECT_TRUE(finder.valid());
     expectExactPoint(p, 2, 0);
     expectExactPoint(finder.return_2_sphere()[1].Center(), 2, 0);
