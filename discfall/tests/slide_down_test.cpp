@@ -103,6 +103,10 @@ TEST(SlideDownHandCases, LastCircleRestsWhereTheGeometrySays)
         {"sits in the cradle of two circles", drops({{3, 1}, {5, 1}, {4.2, 1}}), room, 4,
          1 + root3},
         {"a column touched only at its edge is empty", drops({{5, 2}, {8, 1}}), room, 8, 1},
+        {"a zone below zero works like one above", drops({{5, 1}, {5, 1}}), zoneOf(0, 10, -20, -10),
+         3, -19},
+        {"a landing that would sink below the floor stays on the floor",
+         drops({{5, 0.5}, {8.4, 3}}), zoneOf(0, 12, 0, 10), 8.4, 3},
         {"a small circle rests on the floor against a big one", drops({{5, 4}, {6, 1}}),
          zoneOf(0, 12, 0, 10), 5 + 4, 1},
     };
