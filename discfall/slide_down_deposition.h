@@ -16,13 +16,17 @@
 // it starts again from its landing height without the circle it rolled on and
 // without everything reaching as high as itself.
 //
+// A start that overlaps the pile moves to the first free place on its row,
+// scanning from the right wall to the left one.
+//
 // Every placed circle lies inside the rectangle and overlaps no other placed
-// circle (both up to a relative 1e-9). A circle that cannot be placed keeps its
-// start position, has `failed` set and is not part of the pile: a radius that
-// is not positive, a value that is not finite, a circle wider or taller than
-// the rectangle, an inverted rectangle, a start that overlaps the pile with no
-// free place on the same row, a rolling step that cannot be computed, or a
-// resting place that would overlap the pile or leave the rectangle.
+// circle (both up to a relative 1e-9). A circle that cannot be placed comes
+// back at its start position (its input position when it cannot even start),
+// has `failed` set and is not part of the pile: a radius that is not positive,
+// a value that is not finite, a circle wider or taller than the rectangle, an
+// inverted rectangle, a start that overlaps the pile with no free place on its
+// row, a rolling step that cannot be computed, or a resting place that would
+// overlap the pile or leave the rectangle.
 //
 // The pile search runs over a uniform grid; the full scan decides identically
 // and serves as the plain reference.
