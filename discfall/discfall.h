@@ -86,7 +86,8 @@ public:
                           double b2, int type) const;
 
     // Random draws. Every draw reseeds the process-wide C generator from the
-    // current second (and the seed counter), so calls within one second repeat.
+    // current second: single draws add the seed counter so that they differ
+    // within one second, while sets generated within one second repeat.
     double random_start_point(double lo, double hi);
     double random_diameter(double lo, double hi);
     QVector<sphere_2D> generate_spheres(int n, double dmin, double dmax, double density,
