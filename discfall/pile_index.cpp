@@ -23,6 +23,7 @@ PileIndex::PileIndex(Search search, zone_square zone, double cellSize, int expec
     , left(zone.X1())
     , floor(zone.Y1())
 {
+    members.reserve(static_cast<size_t>(std::max(expectedMembers, 0)));
     if (search == Search::FullScan) {
         return;
     }
