@@ -118,6 +118,27 @@ TEST(SlideDownHandCases, LastCircleRestsWhereTheGeometrySays)
     }
 }
 
+// Rolling off a circle that rests on the floor ends on the floor beside it, at the
+// tangent distance 2 sqrt(R r) from its centre, whatever the rounding of the orbit.
+TEST(SlideDownHandCases, RollingOffAFloorCircleEndsOnTheFloorBesideIt)
+{
+    struct Case
+    {
+        double hitRadius;
+        double r;
+        double dropOffset;
+    };
+    const Case cases[] = {{0.5, 0.7, 0.1},  {0.7, 0.3, 0.3},   {1.0, 0.5, 0.1},
+                          {1.0, 0.3, -0.2}, {0.5, 1.7, -0.45}, {1.0, 1.7, -0.2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hitRadius << " " << c.r << " " << c.dropOffset);
+        const QVector<sphere_2D> out =
+            arrange(drops({{10, c.hitRadius}, {10 + c.dropOffset, c.r}}), zoneOf(0, 20, 0, 20));
+        const double side = 2 * std::sqrt(c.hitRadius * c.r);
+        expectAt(out[1], c.dropOffset > 0 ? 10 + side : 10 - side, c.r);
+    }
+}
+
 TEST(SlideDownInput, OutOfRangeXIsClampedToTheWalls)
 {
     const QVector<sphere_2D> out = arrange(drops({{-3, 1}, {50, 1}}), zoneOf(0, 10, 0, 10));
