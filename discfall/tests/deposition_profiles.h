@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 
 // Reproducible circle sets for the slide-down: a fixed-seed generator, so every
 // run and every machine sees the same inputs.
@@ -53,6 +54,11 @@ inline const char *name(Kind kind)
         return "OverFilled";
     }
     return "";
+}
+
+inline void PrintTo(Kind kind, std::ostream *out)
+{
+    *out << name(kind);
 }
 
 // Circle area over zone area: roomy zones hold the pile with room to spare, the
