@@ -6,6 +6,8 @@
 #include "sphere_2d.h"
 #include "zone_square.h"
 
+#include <QPointF>
+#include <QVector3D>
 #include <QVector>
 
 // The deposition library's main class: every algorithm is one of its methods.
@@ -14,6 +16,26 @@ class DISCFALL_EXPORT Discfall
 {
 public:
     Discfall();
+
+    // Slide-down deposition (behaviour in slide_down_deposition.h). The Qt entry
+    // takes and returns (x, y, radius) per circle, in input order, and builds the
+    // zone from the lower-left corner p1 and the upper-right corner p2. A circle
+    // that cannot be placed comes back at its start position; the overload with
+    // failedIndexes also lists the input indexes of those circles.
+    QVector<QVector3D> fillZone2DSpheresSlideDownQt(QVector<QVector3D> circles, QPointF p1,
+                                                    QPointF p2) const;
+    QVector<QVector3D> fillZone2DSpheresSlideDownQt(QVector<QVector3D> circles, QPointF p1,
+                                                    QPointF p2,
+                                                    QVector<int> &failedIndexes) const;
+    QVector<sphere_2D> fillZone2DSpheresSlideDown(QVector<sphere_2D> circles,
+                                                  zone_square zone) const;
+    QVector<sphere_2D> arrange_slide_down_2D_spheres(QVector<sphere_2D> circles,
+                                                     zone_square zone) const;
+    sphere_2D return_Emin_2D_sphere(QVector<sphere_2D> pile, sphere_2D c, zone_square zone,
+                                    bool fromTop) const;
+    // Moves c to the first of the n + 1 points from a to b where it keeps clear
+    // of every member (tangency allowed up to a relative 1e-9).
+    bool isCleanPosExists(QVector<sphere_2D> set, sphere_2D *c, dpoint a, dpoint b, int n) const;
 
     // Circle against circle.
     int cross_node(double x1, double y1, double r1, double x2, double y2, double r2) const;
