@@ -1,9 +1,14 @@
 #include "vsplinechart.h"
 
+#include "vcurvethinner.h"
+
 #include <QtCharts/QChart>
 #include <QtCharts/QSplineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QResizeEvent>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace QtCharts;
@@ -11,7 +16,9 @@ using namespace QtCharts;
 VSplineChart::VSplineChart(QWidget *page)
     : VChartWidget(page, new QValueAxis)
     , xValueAxis(static_cast<QValueAxis *>(axisX()))
-{}
+{
+    connect(xValueAxis, &QValueAxis::rangeChanged, this, &VSplineChart::drawAll);
+}
 
 VSplineChart::~VSplineChart() = default;
 
@@ -48,15 +55,35 @@ void VSplineChart::acquireData(QString name, QVector<QPointF> points)
     Group *group = findGroup(name);
     if (group == nullptr)
         return;
+    group->points = points;
+    draw(*group);
+}
+
+void VSplineChart::draw(const Group &group) const
+{
     QVector<QPointF> finite;
-    finite.reserve(points.size());
-    for (const QPointF &point : points) {
+    finite.reserve(group.points.size());
+    for (const QPointF &point : group.points) {
         if (std::isfinite(point.x()) && std::isfinite(point.y()))
             finite.append(point);
     }
-    group->points = points;
-    // One replace redraws once; appending point by point would redraw every time.
-    group->series->replace(finite);
+    // A curve of many thousand points is thinned to what the pixels can show,
+    // and handed over in one replace: appending point by point redraws each time.
+    group.series->replace(
+        VCurveThinner::thin(finite, xValueAxis->min(), xValueAxis->max(), std::max(1, width())));
+}
+
+void VSplineChart::drawAll()
+{
+    for (const Group &group : qAsConst(groups))
+        draw(group);
+}
+
+void VSplineChart::resizeEvent(QResizeEvent *event)
+{
+    VChartWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        drawAll();
 }
 
 void VSplineChart::acquireData(QString name, QVector<QPointF> points, double xFactor, int xDecimals,

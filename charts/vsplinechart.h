@@ -40,7 +40,11 @@ public:
     QPair<double, double> rangeX() const;
     QStringList groupNames() const;
     QVector<QPointF> points(QString group) const;
+    // What the chart draws: the finite points, thinned to the width in pixels.
     QVector<QPointF> drawnPoints(QString group) const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Group
@@ -51,6 +55,8 @@ private:
     };
 
     Group *findGroup(const QString &name);
+    void draw(const Group &group) const;
+    void drawAll();
 
     QtCharts::QValueAxis *xValueAxis;
     QVector<Group> groups;

@@ -65,11 +65,9 @@ TEST(VSplineChart, LongCurveWithPointsThatAreNotFinite)
 
     EXPECT_EQ(chart.points(QStringLiteral("Frequency")).size(), 20000);
     const QVector<QPointF> drawn = chart.drawnPoints(QStringLiteral("Frequency"));
-    ASSERT_EQ(drawn.size(), 20000 - 20 - 1);
+    ASSERT_FALSE(drawn.isEmpty());
     for (const QPointF &point : drawn)
         ASSERT_TRUE(std::isfinite(point.x()) && std::isfinite(point.y()));
-    EXPECT_EQ(drawn[7].x(), 8 * 0.05);
-    EXPECT_EQ(drawn[7].y(), 16.0);
 
     const QStringList lines = chart.copyData().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 20001);
@@ -80,6 +78,32 @@ TEST(VSplineChart, LongCurveWithPointsThatAreNotFinite)
 
     chart.resize(600, 400);
     EXPECT_FALSE(chart.grab().isNull());
+}
+
+TEST(VSplineChart, LongCurvesAreThinnedToTheWidthAndRangeShown)
+{
+    VSplineChart chart(nullptr);
+    chart.resize(600, 400);
+    chart.setRangeX(0, 1000);
+    chart.addNewGroup(QStringLiteral("Frequency"), {});
+    QVector<QPointF> curve;
+    for (int i = 0; i < 20000; ++i)
+        curve.append(QPointF(i * 0.05, (i * 7919) % 1000)); // jagged at pixel scale
+    chart.acquireData(QStringLiteral("Frequency"), curve);
+    const int wide = chart.drawnPoints(QStringLiteral("Frequency")).size();
+    EXPECT_LE(wide, 4 * 600 + 2);
+
+    // A narrower range draws its own points and the first one beyond it.
+    chart.setRangeX(0, 100);
+    const QVector<QPointF> narrow = chart.drawnPoints(QStringLiteral("Frequency"));
+    EXPECT_LE(narrow.size(), 2002);
+    EXPECT_EQ(narrow.first().x(), 0.0);
+    EXPECT_EQ(narrow.last().x(), curve[2001].x());
+
+    chart.resize(300, 400);
+    chart.setRangeX(0, 1000);
+    EXPECT_LE(chart.drawnPoints(QStringLiteral("Frequency")).size(), 4 * 300 + 2);
+    EXPECT_EQ(chart.points(QStringLiteral("Frequency")).size(), 20000);
 }
 
 TEST(VSplineChart, SixArgumentFormScalesAndRoundsBothAxes)
