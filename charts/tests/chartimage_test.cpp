@@ -48,6 +48,16 @@ TEST_F(ChartImageFixture, JpegHasWhiteCornersAndTheChartSize)
     EXPECT_EQ(picture.size(), QSize(600, 400));
     for (const QPoint corner : {QPoint(0, 0), QPoint(599, 0), QPoint(0, 399), QPoint(599, 399)})
         EXPECT_TRUE(nearWhite(picture.pixelColor(corner))) << corner.x() << "," << corner.y();
+
+    // The chart itself is drawn, not only its background: the curve is blue.
+    int curvePixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            curvePixels += c.blue() > 150 && c.red() < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(curvePixels, 300);
 }
 
 TEST_F(ChartImageFixture, NeverOverwritesAndCreatesTheFolder)
