@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -308,25 +309,37 @@ void Granudist::run(QVector<QPair<QPointF, QPointF>> list)
 void Granudist::calGeneral(QVector<QPair<QPointF, QPointF>> list)
 {
     const int n = gridPointCount(rangeMin, rangeMax, precision);
-    QVector<QPointF> newFrequency(n, QPointF(0.0, 0.0));
-    QVector<QPointF> newAccumulated(n, QPointF(0.0, 0.0));
+    // The old buffers are reused when nothing else shares them: fresh blocks of this size
+    // cost more in page faults than the evaluation of a Rosin-Rammler peak.
+    QVector<QPointF> newFrequency = std::move(frequency);
+    QVector<QPointF> newAccumulated = std::move(accumulated);
+    newFrequency.fill(QPointF(0.0, 0.0), n);
+    newAccumulated.fill(QPointF(0.0, 0.0), n);
     QPointF *f = newFrequency.data();
     QPointF *c = newAccumulated.data();
     for (const auto &pair : list) {
         const double weight = pair.first.x();
         const PeakFunction peak(kindCodeFrom(pair.first.y()), static_cast<float>(pair.second.x()),
                                 pair.second.y(), pi, precision);
+        // A peak that has decayed keeps its values up to the end of an ascending grid.
+        const bool canSettle =
+            precision > 0.0f && peak.staysFiniteUpTo(static_cast<float>(n - 1) * precision);
+        bool settled = false;
+        PeakFunction::Values v{0.0f, 0.0f, false};
         for (int j = 0; j < n; ++j) {
             const float x = static_cast<float>(j) * precision;
-            const PeakFunction::Values v = peak.both(x);
+            if (!settled) {
+                v = peak.both(x);
+                settled = canSettle && v.decayed;
+            }
             const float densityTerm = static_cast<float>(v.density * weight);
             const float cumulativeTerm = static_cast<float>(v.cumulative * weight);
             f[j] = QPointF(x, f[j].y() + densityTerm);
             c[j] = QPointF(x, c[j].y() + cumulativeTerm);
         }
     }
-    frequency = newFrequency;
-    accumulated = newAccumulated;
+    frequency = std::move(newFrequency);
+    accumulated = std::move(newAccumulated);
     enabled = true;
 }
 

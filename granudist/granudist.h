@@ -59,7 +59,8 @@ public:
     bool isValidRange(float lo, float hi) const;
     void test();
 
-    // Point lookups
+    // Point lookups. The curve forms take a curve whose point i lies at size i * step,
+    // bounds (lower, upper) in place of the range, a step above 0 and finite bounds.
     float x_p(float x) const;
     float modifiedFrequency(float x) const;
     static float modifiedFrequency(float x, double step, QPointF bounds, QVector<QPointF> *curve);
@@ -80,7 +81,8 @@ public:
     double fastFraction(QVector<QPair<QPointF, QPointF>> list, double a, double b) const;
     double fastFraction(VPeakDistribution d, double a, double b) const;
 
-    // Specific surface area, m^2/kg
+    // Specific surface area, m^2/kg. The curve form takes a frequency curve and forms the
+    // share from its running trapezoid integral.
     float ab_Sm(QPointF r) const;
     float ab_Sm(double a, double b) const;
     float ab_Sm(float a, float b) const;

@@ -10,6 +10,9 @@ constexpr double lnTwoSingle = 0.6931471824645996;
 constexpr double lnTwoDouble = 0.6931471805599453;
 constexpr double sqrtTwo = 1.4142135623730951;
 constexpr int normalSteps = 1000;
+// exp(-ln2 * u) underflows to 0 for u above 1075.2; past this level it stays so for every
+// larger size, with room for the rounding of pow.
+constexpr double settledDecayLevel = 1100.0;
 
 } // namespace
 
@@ -95,18 +98,27 @@ PeakFunction::Values PeakFunction::both(float x) const
     switch (kind) {
     case Kind::LogNormal: {
         const double lnX = std::log(static_cast<double>(x));
-        return {logNormalDensity(x, lnX), logNormalCumulative(lnX)};
+        return {logNormalDensity(x, lnX), logNormalCumulative(lnX), false};
     }
     case Kind::RosinRammler: {
         const double r = x / a;
         const double rPowB = std::pow(r, b);
-        return {rosinRammlerDensity(r, rPowB), rosinRammlerCumulative(rPowB)};
+        const bool decayed = a > 0.0f && b > 0.0 && std::isfinite(b)
+                             && std::isfinite(rosinRammlerFactor) && r >= 1.0
+                             && rPowB > settledDecayLevel && std::isfinite(rPowB);
+        return {rosinRammlerDensity(r, rPowB), rosinRammlerCumulative(rPowB), decayed};
     }
     case Kind::Normal:
     case Kind::PowerLaw:
         break;
     }
-    return {density(x), cumulative(x)};
+    return {density(x), cumulative(x), false};
+}
+
+bool PeakFunction::staysFiniteUpTo(float largest) const
+{
+    const double rLargest = largest / a;
+    return kind == Kind::RosinRammler && std::pow(rLargest, b) < 1e300;
 }
 
 float PeakFunction::normalDensity(float x) const
@@ -173,8 +185,12 @@ float PeakFunction::logNormalCumulative(double lnX) const
 
 float PeakFunction::rosinRammlerDensity(double r, double rPowB) const
 {
-    return static_cast<float>(std::exp(-lnTwoDouble * rPowB) * rosinRammlerFactor
-                              * std::pow(r, b - 1.0));
+    const double decay = std::exp(-lnTwoDouble * rPowB);
+    // Once the decay has underflowed the density is a zero with the factor's sign: for
+    // r >= 1, r^(b - 1) <= r^b is finite and cannot turn the product into NaN.
+    if (decay == 0.0 && r >= 1.0 && std::isfinite(rPowB) && std::isfinite(rosinRammlerFactor))
+        return static_cast<float>(decay * rosinRammlerFactor);
+    return static_cast<float>(decay * rosinRammlerFactor * std::pow(r, b - 1.0));
 }
 
 float PeakFunction::rosinRammlerCumulative(double rPowB) const

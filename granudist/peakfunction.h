@@ -10,6 +10,8 @@ public:
     {
         float density;
         float cumulative;
+        // A Rosin-Rammler peak whose decays have underflowed here and at every larger size.
+        bool decayed;
     };
 
     PeakFunction(int mode, float a, double b, float pi, float precision);
@@ -17,6 +19,10 @@ public:
     float density(float x) const;
     float cumulative(float x) const;
     Values both(float x) const;
+
+    // True when r^(b - 1) stays finite up to `largest`; the values of a decayed peak then
+    // hold unchanged at every larger size up to there.
+    bool staysFiniteUpTo(float largest) const;
 
 private:
     enum class Kind { Normal, LogNormal, PowerLaw, RosinRammler };

@@ -146,6 +146,17 @@ TEST(GranudistLookup, SizesWithinTheLastStepGiveTheLastValue)
     // Beyond that the walk reaches the range maximum and finds no segment.
     EXPECT_EQ(g.x_p(999.99e-6f), 0.0f);
     EXPECT_EQ(g.x_p(1e-3f), 0.0f);
+
+    // A raised range minimum shortens the grid, which still starts at 0: sizes above
+    // its last point read the last value.
+    Granudist raised(1.0, 3, 1e-3f, 1.0);
+    raised.setRange(5e-4f, 1e-3f);
+    raised.run();
+    const QVector<QPointF> shorter = raised.x_f();
+    ASSERT_EQ(shorter.size(), 10000);
+    EXPECT_EQ(raised.x_p(8e-4f), static_cast<float>(shorter.last().y()));
+    // f = 2 x / a^2 here, so the last value belongs to the size 4.9995e-4
+    EXPECT_NEAR(raised.x_p(8e-4f), 2.0 * 4.9995e-4 / 1e-6, 1e-2);
 }
 
 TEST(GranudistLookup, CurveFormOfTheFrequencyLookup)

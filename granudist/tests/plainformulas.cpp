@@ -78,4 +78,22 @@ Curves grid(const QVector<QPair<QPointF, QPointF>> &peaks, float rangeMin, float
     return curves;
 }
 
+float surfaceArea(const Granudist &g, double a, double b, double Ksv, float density,
+                  float precision)
+{
+    const float share = g.ab_F(a, b);
+    const float lower = static_cast<float>(a);
+    const float upper = static_cast<float>(b);
+    const float step = (upper - lower) / 500.0f;
+    float sum = 0.0f;
+    for (int i = 0; i < 500; ++i) {
+        float h = static_cast<float>(i) * step + lower;
+        if (h == 0.0f)
+            h = 0.0f + precision / 2000.0f;
+        sum = sum + (g.x_p(h) / h) * step;
+    }
+    const float massShare = density * share;
+    return static_cast<float>(Ksv / massShare) * sum;
+}
+
 } // namespace plain

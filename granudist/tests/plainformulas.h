@@ -1,6 +1,8 @@
 #ifndef PLAINFORMULAS_H
 #define PLAINFORMULAS_H
 
+#include "granudist.h"
+
 #include <QPair>
 #include <QPointF>
 #include <QVector>
@@ -21,6 +23,11 @@ struct Curves
 
 Curves grid(const QVector<QPair<QPointF, QPointF>> &peaks, float rangeMin, float rangeMax,
             float precision, float pi);
+
+// The surface area of a range with its frequency values looked up one size at a time,
+// for a calculator with the given factor, density and grid step.
+float surfaceArea(const Granudist &g, double a, double b, double Ksv, float density,
+                  float precision);
 
 } // namespace plain
 
