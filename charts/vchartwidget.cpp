@@ -28,6 +28,7 @@ VChartWidget::VChartWidget(QWidget *page, QAbstractAxis *axisX)
     chartItem->addAxis(xAxis, Qt::AlignBottom);
     chartItem->addAxis(yAxis, Qt::AlignLeft);
     chartItem->legend()->setAlignment(Qt::AlignTop);
+    yAxis->setLabelFormat(QStringLiteral("%g"));
 }
 
 VChartWidget::~VChartWidget() = default;

@@ -17,6 +17,7 @@ VSplineChart::VSplineChart(QWidget *page)
     : VChartWidget(page, new QValueAxis)
     , xValueAxis(static_cast<QValueAxis *>(axisX()))
 {
+    xValueAxis->setLabelFormat(QStringLiteral("%g"));
     connect(xValueAxis, &QValueAxis::rangeChanged, this, &VSplineChart::drawAll);
 }
 
