@@ -52,12 +52,14 @@ bool isLetterBeforeBracket(const QString &t, int i)
 
 // A term has its own exponent when it ends in a digit that is also an index character;
 // a digit outside Latin-1 cannot be read as an exponent and stays part of the word.
+bool endsInOwnIndex(QChar last)
+{
+    return last.unicode() <= 0xFF && last.isNumber();
+}
+
 bool endsInOwnIndex(const QString &t)
 {
-    if (t.isEmpty())
-        return false;
-    const QChar last = t.back();
-    return last.unicode() <= 0xFF && last.isNumber();
+    return !t.isEmpty() && endsInOwnIndex(t.back());
 }
 
 // Term end after position i; 'balanced' tells whether "(" and ")" are equally often among
@@ -100,6 +102,65 @@ bool holdsNumberCharacter(const QString &t)
             return true;
     }
     return false;
+}
+
+// Position of the bracket that matches each bracket of a well-nested text; empty when the
+// text is not well nested.
+QVector<int> matchingBrackets(const QString &t)
+{
+    QVector<int> match(t.size(), -1);
+    QVector<int> open;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('(')) {
+            open.append(i);
+        } else if (t.at(i) == QLatin1Char(')')) {
+            if (open.isEmpty())
+                return {};
+            match[i] = open.back();
+            match[open.back()] = i;
+            open.removeLast();
+        }
+    }
+    return open.isEmpty() ? match : QVector<int>();
+}
+
+// Whether t[a, b) splits into one term only; walks depth 0 and jumps over groups.
+bool isSingleTerm(const QString &t, int a, int b, const QVector<int> &match)
+{
+    if (a >= b)
+        return false;
+    for (int i = a; i < b - 1; ++i) {
+        if (t.at(i) == QLatin1Char('(')) {
+            i = match.value(i, -1);
+            if (i < 0 || i >= b)
+                return false;
+            if (i == b - 1)
+                break;
+        }
+        const QChar next = t.at(i + 1);
+        if (next == QLatin1Char('/') || next == QLatin1Char('*'))
+            return false;
+        const bool nextIsIndex = isIndexChar(next);
+        if (!nextIsIndex && (isIndexChar(t.at(i)) || t.at(i) == QLatin1Char(')')))
+            return false;
+    }
+    return true;
+}
+
+// One enclosing pair taken off t[a, b), as removeOutBracket does on the text.
+void removeOuterPair(const QString &t, const QVector<int> &match, int *a, int *b)
+{
+    const int size = *b - *a;
+    if (size < 3) {
+        if (size == 2 && t.at(*a) == QLatin1Char('(') && t.at(*a + 1) == QLatin1Char(')'))
+            *a = *b;
+        return;
+    }
+    if (t.at(*a) == QLatin1Char('(') && t.at(*b - 1) == QLatin1Char(')')
+        && match.value(*a, -1) == *b - 1) {
+        ++*a;
+        --*b;
+    }
 }
 
 } // namespace
@@ -286,12 +347,32 @@ Dimscale::Term Dimscale::foldedTerm(const QString &part) const
 {
     // A single term that still carries its own exponent ("m^2" of "((m^2)^3)") folds it into
     // the group's exponent; writing the group's exponent behind it would join the digits.
-    Term term = transform(part);
-    while (endsInOwnIndex(term.first) && seperate(term.first).size() == 1) {
-        const Term inner = transform(term.first);
-        term = Term(inner.first, term.second * inner.second);
+    // The fold walks index ranges of the word, so deep nesting folds in linear time.
+    const Term first = transform(part);
+    const QString &word = first.first;
+    if (!endsInOwnIndex(word))
+        return first;
+    const QVector<int> match = matchingBrackets(word);
+    if (match.isEmpty() && isIncludedBracket(word))
+        return first;
+    float exponent = first.second;
+    int a = 0;
+    int b = word.size();
+    while (b > a && endsInOwnIndex(word.at(b - 1)) && isSingleTerm(word, a, b, match)) {
+        float sign = 1;
+        if (word.at(a) == QLatin1Char('/'))
+            sign = -1;
+        if (word.at(a) == QLatin1Char('/') || word.at(a) == QLatin1Char('*'))
+            ++a;
+        int c = b;
+        while (c > a && isIndexChar(word.at(c - 1)))
+            --c;
+        exponent = exponent * (IndexText::read(word.mid(c, b - c)) * sign);
+        b = c;
+        for (int pass = 0; pass < 2; ++pass)
+            removeOuterPair(word, match, &a, &b);
     }
-    return term;
+    return Term(word.mid(a, b - a), exponent);
 }
 
 QString Dimscale::dissolveBracket(QString t) const
