@@ -555,14 +555,30 @@ Dimscale::Terms Dimscale::analysis(QString t) const
 
 Dimscale::Terms Dimscale::analysisMerge(Terms v) const
 {
+    // Short lists are searched directly; long ones get an index of their words.
+    const int indexFrom = 16;
     Terms out;
+    out.reserve(v.size());
     QHash<QString, int> position;
     for (const Term &term : v) {
-        const auto found = position.constFind(term.first);
-        if (found != position.constEnd()) {
-            out[found.value()].second += term.second;
+        int found = -1;
+        if (out.size() <= indexFrom) {
+            for (int i = 0; i < out.size() && found < 0; ++i) {
+                if (out.at(i).first == term.first)
+                    found = i;
+            }
         } else {
-            position.insert(term.first, out.size());
+            if (position.isEmpty()) {
+                for (int i = 0; i < out.size(); ++i)
+                    position.insert(out.at(i).first, i);
+            }
+            found = position.value(term.first, -1);
+        }
+        if (found >= 0) {
+            out[found].second += term.second;
+        } else {
+            if (!position.isEmpty())
+                position.insert(term.first, out.size());
             out.append(term);
         }
     }

@@ -35,6 +35,30 @@ bool isFraction(QChar c, float *value)
     }
 }
 
+// Short whole numbers, the common exponents, are exact in single precision and need no
+// general conversion.
+bool readSmallInteger(const QString &digits, float *value)
+{
+    int i = 0;
+    bool negative = false;
+    if (!digits.isEmpty() && (digits.at(0) == QLatin1Char('-') || digits.at(0) == QLatin1Char('+'))) {
+        negative = digits.at(0) == QLatin1Char('-');
+        i = 1;
+    }
+    const int count = digits.size() - i;
+    if (count < 1 || count > 6)
+        return false;
+    int result = 0;
+    for (; i < digits.size(); ++i) {
+        const ushort c = digits.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+        result = result * 10 + (c - '0');
+    }
+    *value = negative ? -float(result) : float(result); // "-0" reads as -0, as Qt reads it
+    return true;
+}
+
 } // namespace
 
 float IndexText::read(const QString &run)
@@ -48,6 +72,9 @@ float IndexText::read(const QString &run)
     float fraction = 0;
     if (digits.size() == 1 && isFraction(digits.at(0), &fraction))
         return fraction;
+    float whole = 0;
+    if (readSmallInteger(digits, &whole))
+        return whole;
     bool ok = false;
     const float value = digits.toFloat(&ok);
     // Overflow still reads as infinity, which callers treat as "no factor".
@@ -56,6 +83,10 @@ float IndexText::read(const QString &run)
 
 QString IndexText::write(double value)
 {
+    // Whole numbers below 1e6 are written alike by 'g' with 6 digits and as integers; the
+    // integer form skips the general conversion.
+    if (std::fabs(value) < 1e6 && value == std::trunc(value))
+        return QString::number(qint64(value));
     return QString::number(value, 'g', 6);
 }
 
@@ -86,5 +117,11 @@ float IndexText::round6(double value)
 {
     if (!std::isfinite(value))
         return float(value);
+    // A value this close to a whole number below 1e6 writes as that number with 6 digits;
+    // such whole numbers are exact in single precision. Zero is excluded: a tiny value
+    // keeps its own digits ("1e-12").
+    const double whole = std::nearbyint(value);
+    if (whole != 0 && std::fabs(whole) < 1e6 && std::fabs(value - whole) <= 1e-9 * std::fabs(whole))
+        return float(whole);
     return write(value).toFloat();
 }
