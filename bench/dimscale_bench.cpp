@@ -11,9 +11,8 @@ void typicalUnit(benchmark::State &state, const char *unit)
     const QString text = QString::fromUtf8(unit);
     for (auto _ : state)
         benchmark::DoNotOptimize(d.toSI(text));
-    state.counters["ns_per_call"] =
-        benchmark::Counter(double(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_call"] = benchmark::Counter(
+        double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void construction(benchmark::State &state)

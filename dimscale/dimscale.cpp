@@ -69,13 +69,13 @@ Dimscale::Dimscale(QString expression)
 
 void Dimscale::ini()
 {
-    prefixes = {{QStringLiteral("n"), 1e-9f}, {QStringLiteral("u"), 1e-6f},
-                {QStringLiteral("m"), 0.001f}, {QStringLiteral("c"), 0.01f},
-                {QStringLiteral("d"), 0.1f},   {QStringLiteral("k"), 1000.0f},
+    prefixes = {{QStringLiteral("n"), 1e-9f},   {QStringLiteral("u"), 1e-6f},
+                {QStringLiteral("m"), 0.001f},  {QStringLiteral("c"), 0.01f},
+                {QStringLiteral("d"), 0.1f},    {QStringLiteral("k"), 1000.0f},
                 {QStringLiteral("K"), 1000.0f}, {QStringLiteral("M"), 1e6f},
                 {QStringLiteral("G"), 1e9f}};
-    baseUnits = QStringList{QStringLiteral("s"), QStringLiteral("m"),   QStringLiteral("kg"),
-                            QStringLiteral("A"), QStringLiteral("K"),   QStringLiteral("mol"),
+    baseUnits = QStringList{QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("kg"),
+                            QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("mol"),
                             QStringLiteral("cd")};
     derivedUnits = {{QStringLiteral("N"), QStringLiteral("kg*m/s^2")},
                     {QStringLiteral("Pa"), QStringLiteral("kg^1*m^-1*s^-2")},
@@ -154,8 +154,7 @@ bool Dimscale::isSISingle(QString w) const
 QPair<QString, float> Dimscale::SIExtendUnitRate(QString w) const
 {
     const auto prefixed = [&](const QString &name, const QString &letter) {
-        return w.size() == letter.size() + name.size() && w.startsWith(letter)
-               && w.endsWith(name);
+        return w.size() == letter.size() + name.size() && w.startsWith(letter) && w.endsWith(name);
     };
     for (const QString &base : baseUnits) {
         for (const auto &prefix : prefixes) {
@@ -208,8 +207,8 @@ Dimscale::Terms Dimscale::toDimensionAnalysis(QString e) const
             continue;
         }
         const double exponent = double(term.second);
-        list.append(Term(QStringLiteral("E"),
-                         IndexText::round6(exponent * std::log10(resolved.rate))));
+        list.append(
+            Term(QStringLiteral("E"), IndexText::round6(exponent * std::log10(resolved.rate))));
         list.append(Term(resolved.name, IndexText::round6(exponent)));
     }
     return toStdForm(analysisMerge(list));

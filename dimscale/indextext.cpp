@@ -41,7 +41,8 @@ bool readSmallInteger(const QString &digits, float *value)
 {
     int i = 0;
     bool negative = false;
-    if (!digits.isEmpty() && (digits.at(0) == QLatin1Char('-') || digits.at(0) == QLatin1Char('+'))) {
+    if (!digits.isEmpty()
+        && (digits.at(0) == QLatin1Char('-') || digits.at(0) == QLatin1Char('+'))) {
         negative = digits.at(0) == QLatin1Char('-');
         i = 1;
     }

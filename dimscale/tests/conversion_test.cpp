@@ -1,6 +1,8 @@
 #include "dimscale.h"
 #include "termtext.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,6 +73,18 @@ TEST(DimscaleToSI, FactorTable)
         EXPECT_EQ(d.toSI(QString::fromUtf8(c.unit)), c.expected) << c.unit;
 }
 
+TEST(DimscaleToSI, ExponentsReadInCLocaleWhateverTheDefault)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const Dimscale d;
+    const float half = d.toSI("g^0.5");
+    const float quarter = d.toSI("(g^0.5)^0.5");
+    QLocale::setDefault(previous);
+    EXPECT_EQ(half, float(std::sqrt(0.001)));
+    EXPECT_EQ(quarter, float(std::pow(0.001, 0.25)));
+}
+
 TEST(DimscaleToSI, ObjectConvertsItsStoredUnit)
 {
     EXPECT_EQ(Dimscale("um").toSI(), float(1e-6));
@@ -87,9 +101,9 @@ TEST(DimscalePrefixes, ResolutionOrder)
         float rate;
     };
     const Case cases[] = {
-        {"mm", "m", 0.001f},  {"ms", "s", 0.001f},  {"Km", "m", 1000},  {"mK", "K", 0.001f},
-        {"kPa", "Pa", 1000},  {"mkg", "kg", 0.001f}, {"mg", "mg", 1},   {"mL", "mL", 1},
-        {"mbar", "mbar", 1},  {"Nm", "Nm", 1},       {"GHz", "Hz", 1e9f}, {"x", "x", 1},
+        {"mm", "m", 0.001f}, {"ms", "s", 0.001f},   {"Km", "m", 1000},   {"mK", "K", 0.001f},
+        {"kPa", "Pa", 1000}, {"mkg", "kg", 0.001f}, {"mg", "mg", 1},     {"mL", "mL", 1},
+        {"mbar", "mbar", 1}, {"Nm", "Nm", 1},       {"GHz", "Hz", 1e9f}, {"x", "x", 1},
     };
     const Dimscale d;
     for (const Case &c : cases) {
@@ -127,12 +141,8 @@ TEST(DimscaleDimension, PrefixesBecomePowersOfTen)
         const char *unit;
         const char *expected;
     } cases[] = {
-        {"um", "E^-6 m^1"},
-        {"g/cm3", "E^6 g^1 m^-3"},
-        {"kN*m", "E^3 N^1 m^1"},
-        {"um/mm", "E^-3"},
-        {"mm/min", "E^-3 m^1 min^-1"},
-        {"m/m", ""},
+        {"um", "E^-6 m^1"},   {"g/cm3", "E^6 g^1 m^-3"},     {"kN*m", "E^3 N^1 m^1"},
+        {"um/mm", "E^-3"},    {"mm/min", "E^-3 m^1 min^-1"}, {"m/m", ""},
         {"mm^2", "E^-6 m^2"},
     };
     const Dimscale d;

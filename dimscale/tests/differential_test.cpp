@@ -16,14 +16,24 @@ struct Word
     double factor;
 };
 
-const Word plainUnits[] = {{"s", 1},   {"m", 1},  {"kg", 1}, {"A", 1},  {"K", 1},  {"mol", 1},
-                           {"cd", 1},  {"N", 1},  {"Pa", 1}, {"J", 1},  {"W", 1},  {"Hz", 1},
-                           {"rad", 1}, {"C", 1},  {"V", 1},  {"F", 1}};
+const Word plainUnits[] = {{"s", 1},   {"m", 1}, {"kg", 1}, {"A", 1}, {"K", 1}, {"mol", 1},
+                           {"cd", 1},  {"N", 1}, {"Pa", 1}, {"J", 1}, {"W", 1}, {"Hz", 1},
+                           {"rad", 1}, {"C", 1}, {"V", 1},  {"F", 1}};
 const Word tableWords[] = {
-    {"min", 60},      {"h", 3600},     {"g", 0.001},         {"rpm", 2 * 3.1415926 / 60},
-    {"RPM", 2 * 3.1415926 / 60},       {"degree", 3.1415926 / 180}, {"ang", 1e-10},
-    {"bar", 1e5},     {"keV", 1.602176634e-16}, {"eV", 1.602176634e-19}, {"L", 0.001},
-    {"w", 1},         {"e", 10},       {"E", 10},
+    {"min", 60},
+    {"h", 3600},
+    {"g", 0.001},
+    {"rpm", 2 * 3.1415926 / 60},
+    {"RPM", 2 * 3.1415926 / 60},
+    {"degree", 3.1415926 / 180},
+    {"ang", 1e-10},
+    {"bar", 1e5},
+    {"keV", 1.602176634e-16},
+    {"eV", 1.602176634e-19},
+    {"L", 0.001},
+    {"w", 1},
+    {"e", 10},
+    {"E", 10},
 };
 struct Prefix
 {
@@ -39,8 +49,7 @@ class Generator
 public:
     explicit Generator(unsigned seed)
         : random(seed)
-    {
-    }
+    {}
 
     // An expression, the log10 of its factor and the sum of the absolute log10 of its terms,
     // which bounds every partial product.

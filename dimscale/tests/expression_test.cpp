@@ -95,8 +95,8 @@ TEST(DimscaleSplitting, TermEndTests)
 TEST(DimscaleBrackets, RemoveOutBracket)
 {
     const TextCase cases[] = {
-        {"(m)/(s)", "(m)/(s)"}, {"((m))", "(m)"}, {"()", ""},        {"(kg*m)", "kg*m"},
-        {"m", "m"},             {"(m", "(m"},     {")m(", ")m("},    {"", ""},
+        {"(m)/(s)", "(m)/(s)"}, {"((m))", "(m)"}, {"()", ""}, {"(kg*m)", "kg*m"}, {"m", "m"},
+        {"(m", "(m"},           {")m(", ")m("},   {"", ""},
     };
     const Dimscale d;
     for (const TextCase &c : cases)
@@ -160,11 +160,16 @@ TEST(DimscaleBrackets, BracketIndexForm)
 TEST(DimscaleIndexForm, FixIndexFormAndItsFixedPoint)
 {
     const TextCase cases[] = {
-        {"kg*m/s^2", "kg^1*m^1/s^2"}, {"kg(m/s)", "kg^1(m^1/s^1)^1"},
-        {"(m)(s)", "(m^1)(s^1)^1"},   {"N", "N^1"},
-        {"s-1", "s-1"},               {"1/s^1", "1/s^1"},
-        {"1/s", "1/s^1"},             {"", "^1"},
-        {"*m", "*m^1"},               {"\xc3\xa9(m)", "\xc3\xa9^1(m^1)^1"},
+        {"kg*m/s^2", "kg^1*m^1/s^2"},
+        {"kg(m/s)", "kg^1(m^1/s^1)^1"},
+        {"(m)(s)", "(m^1)(s^1)^1"},
+        {"N", "N^1"},
+        {"s-1", "s-1"},
+        {"1/s^1", "1/s^1"},
+        {"1/s", "1/s^1"},
+        {"", "^1"},
+        {"*m", "*m^1"},
+        {"\xc3\xa9(m)", "\xc3\xa9^1(m^1)^1"},
     };
     const Dimscale d;
     for (const TextCase &c : cases) {
@@ -183,11 +188,11 @@ TEST(DimscaleIndexForm, TransformReadsOneTerm)
         float exponent;
     };
     const Case cases[] = {
-        {"/s^2", "s", -2},      {"*m^0.5", "m", 0.5f},       {"(m)^3", "m", 3},
-        {"s", "s", 1},          {"/s", "s", -1},             {"m2", "m", 2},
-        {"1", "", 1},           {"E-6", "E", -6},            {"(kg*m)^2", "kg*m", 2},
-        {"/(m/s)", "m/s", -1},  {"m^", "m^", 1},             {"m^2.5.1", "m", 0},
-        {"", "", 1},            {"m.", "m.", 1},             {"m+", "m+", 1},
+        {"/s^2", "s", -2},     {"*m^0.5", "m", 0.5f}, {"(m)^3", "m", 3},
+        {"s", "s", 1},         {"/s", "s", -1},       {"m2", "m", 2},
+        {"1", "", 1},          {"E-6", "E", -6},      {"(kg*m)^2", "kg*m", 2},
+        {"/(m/s)", "m/s", -1}, {"m^", "m^", 1},       {"m^2.5.1", "m", 0},
+        {"", "", 1},           {"m.", "m.", 1},       {"m+", "m+", 1},
     };
     const Dimscale d;
     for (const Case &c : cases) {
@@ -225,8 +230,8 @@ TEST(DimscaleCombine, PairsAndParts)
 TEST(DimscaleStandardForm, DropsZerosSortsAndPutsEFirst)
 {
     const Dimscale d;
-    const auto sample = terms({{"s", -2}, {"E", 3}, {"kg", 1}, {"A", 0}, {"K", 1}, {"cd", 1},
-                               {"mol", 1}, {"m", 2}});
+    const auto sample = terms(
+        {{"s", -2}, {"E", 3}, {"kg", 1}, {"A", 0}, {"K", 1}, {"cd", 1}, {"mol", 1}, {"m", 2}});
     EXPECT_EQ(termText(d.toStdForm(sample)), "E^3 K^1 cd^1 kg^1 m^2 mol^1 s^-2");
     EXPECT_EQ(termText(d.toStdForm(terms({{"m", 2}, {"cd", 1}, {"E", -3}, {"A", 1}}))),
               "E^-3 A^1 cd^1 m^2");
@@ -254,7 +259,7 @@ TEST(DimscaleCharacters, LatinOneClasses)
         EXPECT_TRUE(d.isBelongWord(latin(code))) << code;
     for (int code : {int('1'), int('%'), 0xB0, 0xB2, 0})
         EXPECT_FALSE(d.isBelongWord(latin(code))) << code;
-    EXPECT_TRUE(d.isIncludedNumber(u("\xd9\xa3")));        // Arabic-Indic three
+    EXPECT_TRUE(d.isIncludedNumber(u("\xd9\xa3")));         // Arabic-Indic three
     EXPECT_TRUE(d.isIncludedNumber(u("\xf0\x9d\x9f\x8e"))); // mathematical bold zero
     EXPECT_FALSE(d.isIncludedNumber("kg+"));
 }

@@ -19,8 +19,8 @@ bool sameBits(float a, float b)
 TEST(IndexText, WriteMatchesSixDigitFormat)
 {
     std::mt19937 random(3);
-    std::vector<double> values = {0.0, -0.0, 1, -1, 999999, -999999, 1e6, 1e7, 0.5, -1.5e-7,
-                                  123456.5, 0.333333343, 1e-5, 3e38};
+    std::vector<double> values = {0.0, -0.0, 1,       -1,       999999,      -999999, 1e6,
+                                  1e7, 0.5,  -1.5e-7, 123456.5, 0.333333343, 1e-5,    3e38};
     for (int i = 0; i < 2000; ++i) {
         values.push_back(double(int(random() % 2000001) - 1000000));
         values.push_back(std::ldexp(double(random()), -int(random() % 60)));
@@ -32,8 +32,8 @@ TEST(IndexText, WriteMatchesSixDigitFormat)
 TEST(IndexText, RoundingMatchesTextRoundTrip)
 {
     std::mt19937 random(5);
-    std::vector<double> values = {1e-12, -1e-12, 0.0, 999999.9999999, 1e6, -2.9999999999,
-                                  0.5, 1.0000000001, 1e-300, 1e300};
+    std::vector<double> values = {1e-12,         -1e-12, 0.0,          999999.9999999, 1e6,
+                                  -2.9999999999, 0.5,    1.0000000001, 1e-300,         1e300};
     const float rates[] = {1e-9f, 1e-6f, 0.001f, 0.01f, 0.1f, 1000.0f, 1e6f, 1e9f};
     const double exponents[] = {1, -1, 2, -2, 3, -3, 0.5, 0.25, 1e-5, 243, 0.333333343};
     for (const float rate : rates) {
@@ -53,8 +53,8 @@ TEST(IndexText, RoundingMatchesTextRoundTrip)
 TEST(IndexText, ReadMatchesCLocaleNumbers)
 {
     std::mt19937 random(9);
-    QStringList texts = {"0", "-0", "+7", "1234567", "-999999", "0.5", "1.5e", "--1", "",
-                         "1-2", ".5", "5.", "00012"};
+    QStringList texts = {"0",   "-0", "+7",  "1234567", "-999999", "0.5",  "1.5e",
+                         "--1", "",   "1-2", ".5",      "5.",      "00012"};
     for (int i = 0; i < 2000; ++i) {
         QString t = (random() % 2) ? QStringLiteral("-") : QString();
         for (int k = 0, n = 1 + int(random() % 8); k < n; ++k)
@@ -75,8 +75,8 @@ TEST(IndexText, ReadMatchesCLocaleNumbers)
 
 TEST(IndexText, PositionalFormReadsBackTheSameValue)
 {
-    const double values[] = {1.5e-7, -1.5e-7, 1e-5, 1e6, -1.23457e10, 3.40282e38, 9.99999e-39,
-                             0.5, 12, 0};
+    const double values[] = {1.5e-7,     -1.5e-7,     1e-5, 1e6, -1.23457e10,
+                             3.40282e38, 9.99999e-39, 0.5,  12,  0};
     for (const double v : values) {
         const QString text = IndexText::writePositional(v);
         EXPECT_FALSE(text.contains('e')) << text.toStdString();

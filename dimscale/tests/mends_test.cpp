@@ -76,10 +76,9 @@ TEST(DimscaleSuperscripts, ReadAsExponents)
         const char *text;
         const char *analysis;
     } cases[] = {
-        {"cm\xc2\xb2", "cm^2"},          {"m\xc2\xb3", "m^3"},   {"s\xc2\xb9", "s^1"},
-        {"m\xc2\xbc", "m^0.25"},         {"m\xc2\xbd", "m^0.5"}, {"m\xc2\xbe", "m^0.75"},
-        {"m^-\xc2\xb2", "m^-2"},         {"(m/s)\xc2\xb2", "m^2 s^-2"},
-        {"kg/m\xc2\xb3", "kg^1 m^-3"},
+        {"cm\xc2\xb2", "cm^2"},  {"m\xc2\xb3", "m^3"},          {"s\xc2\xb9", "s^1"},
+        {"m\xc2\xbc", "m^0.25"}, {"m\xc2\xbd", "m^0.5"},        {"m\xc2\xbe", "m^0.75"},
+        {"m^-\xc2\xb2", "m^-2"}, {"(m/s)\xc2\xb2", "m^2 s^-2"}, {"kg/m\xc2\xb3", "kg^1 m^-3"},
     };
     const Dimscale d;
     for (const auto &c : cases)
