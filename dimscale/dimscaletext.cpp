@@ -77,6 +77,22 @@ bool termEndsAfter(const QString &t, int i, bool balanced)
     return balanced && t.at(i) == QLatin1Char(')') && !nextIsIndex;
 }
 
+// Whether seperate() of a text without spaces gives two or more parts: a cut before the last
+// position leaves characters for a second part.
+bool hasSeveralTerms(const QString &t)
+{
+    int depth = 0;
+    for (int i = 0; i + 1 < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (t.at(i) == QLatin1Char(')'))
+            --depth;
+        if (depth == 0 && termEndsAfter(t, i, true))
+            return true;
+    }
+    return false;
+}
+
 bool bracketsBalancedUpTo(const QString &t, int i)
 {
     int open = 0;
@@ -323,23 +339,36 @@ QString Dimscale::removeOutBracket(QString t) const
 
 QString Dimscale::fixIndexForm(QString t) const
 {
-    QString out;
-    out.reserve(t.size() + t.size() / 2 + 2);
-    for (int i = 0; i < t.size(); ++i) {
+    const auto marked = [&t](int i) {
         const QChar c = t.at(i);
-        if (i > 0 && c.unicode() <= 0xFF) {
-            bool mark = false;
-            if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char(')'))
-                mark = !isIndexChar(t.at(i - 1));
-            else if (c == QLatin1Char('('))
-                mark = isLetterBeforeBracket(t, i - 1);
-            if (mark)
-                out.append(QLatin1String("^1"));
+        if (c.unicode() > 0xFF)
+            return false;
+        if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char(')'))
+            return !isIndexChar(t.at(i - 1));
+        return c == QLatin1Char('(') && isLetterBeforeBracket(t, i - 1);
+    };
+    int marks = 0;
+    for (int i = 1; i < t.size(); ++i)
+        marks += marked(i) ? 1 : 0;
+    const bool closed = !t.isEmpty() && isIndexChar(t.back());
+    // Text already in this form, as every dissolving pass leaves it, comes back as it is.
+    if (marks == 0 && closed)
+        return t;
+
+    QString out(t.size() + 2 * marks + 2, Qt::Uninitialized);
+    QChar *write = out.data();
+    for (int i = 0; i < t.size(); ++i) {
+        if (i > 0 && marked(i)) {
+            *write++ = QLatin1Char('^');
+            *write++ = QLatin1Char('1');
         }
-        out.append(c);
+        *write++ = t.at(i);
     }
-    if (out.isEmpty() || !isIndexChar(out.back()))
-        out.append(QLatin1String("^1"));
+    if (!closed) {
+        *write++ = QLatin1Char('^');
+        *write++ = QLatin1Char('1');
+    }
+    out.truncate(int(write - out.constData()));
     return out;
 }
 
@@ -350,7 +379,7 @@ Dimscale::Term Dimscale::foldedTerm(const QString &part) const
     // The fold walks index ranges of the word, so deep nesting folds in linear time.
     const Term first = transform(part);
     const QString &word = first.first;
-    if (!endsInOwnIndex(word))
+    if (!endsInOwnIndex(word) || hasSeveralTerms(word))
         return first;
     const QVector<int> match = matchingBrackets(word);
     if (match.isEmpty() && isIncludedBracket(word))
@@ -402,10 +431,9 @@ QString Dimscale::dissolveBracket(QString t) const
     if (r < 0)
         return t;
     const BracketCondition c = LRCondition(f, firstOpen, r);
-    const QString region = f.mid(c.left, c.right - c.left + 1);
     const float multiplier = float(c.sign * c.index);
-    const QString group = findBracketOutToIn(region);
-    const QString inner = group.mid(1, group.size() - 2);
+    // In well-nested text the region's outermost pair is the one opened at firstOpen.
+    const QString inner = f.mid(firstOpen + 1, r - firstOpen - 1);
 
     QString replacement;
     const QChar before = c.left > 0 ? f.at(c.left - 1) : QChar();
@@ -416,13 +444,18 @@ QString Dimscale::dissolveBracket(QString t) const
         const QChar previous = replacement.isEmpty() ? before : replacement.back();
         if (term.first.isEmpty() && !previous.isNull() && isIndexChar(previous))
             replacement.append(QLatin1Char('*'));
-        if (seperate(term.first).size() >= 2)
+        if (hasSeveralTerms(term.first))
             replacement.append(QLatin1Char('(') + term.first + QLatin1Char(')'));
         else
             replacement.append(term.first);
         replacement.append(QLatin1Char('^') + IndexText::writePositional(double(exponent)));
     }
-    return f.left(c.left) + replacement + f.mid(c.right + 1);
+    QString result;
+    result.reserve(f.size() - (c.right + 1 - c.left) + replacement.size());
+    result.append(f.constData(), c.left);
+    result.append(replacement);
+    result.append(f.constData() + c.right + 1, f.size() - c.right - 1);
+    return result;
 }
 
 QString Dimscale::dissolveBracketDeep(QString t) const
@@ -588,6 +621,7 @@ Dimscale::Terms Dimscale::analysisMerge(Terms v) const
 Dimscale::Terms Dimscale::toRemoveIndex0(Terms v) const
 {
     Terms out;
+    out.reserve(v.size());
     for (const Term &term : v) {
         if (term.second != 0)
             out.append(term);
@@ -600,6 +634,7 @@ Dimscale::Terms Dimscale::toSort(Terms v) const
     std::stable_sort(v.begin(), v.end(),
                      [](const Term &a, const Term &b) { return a.first < b.first; });
     Terms out;
+    out.reserve(v.size());
     for (const Term &term : v) {
         if (out.isEmpty() || out.back().first != term.first)
             out.append(term);
