@@ -52,20 +52,23 @@ public:
     {}
 
     // An expression, the log10 of its factor and the sum of the absolute log10 of its terms,
-    // which bounds every partial product.
+    // which bounds every partial product of the conversion.
     QString expression(int depth, double outer, double *log10Factor, double *log10Bound)
     {
         QString text;
         const int count = 1 + pick(3);
         for (int i = 0; i < count; ++i) {
-            const bool divide = pick(3) == 0;
-            if (i > 0 || pick(6) == 0)
-                text += divide ? QStringLiteral("/") : QStringLiteral("*");
-            else if (i == 0 && divide)
-                text += QStringLiteral("*");
-            const double sign = (divide && !text.endsWith(QLatin1Char('*'))) ? -1 : 1;
-            text += spacing();
-            if (depth > 0 && pick(3) == 0)
+            QString op;
+            if (i > 0)
+                op = pick(3) == 0 ? QStringLiteral("/") : QStringLiteral("*");
+            else if (pick(6) == 0)
+                op = pick(2) == 0 ? QStringLiteral("/") : QStringLiteral("*"); // "/(m*s)^2"
+            const bool useGroup = depth > 0 && pick(2) == 0;
+            if (useGroup && op == QLatin1String("*") && pick(3) == 0)
+                op.clear(); // a group right after the term before it: "kg(m/s)^2"
+            const double sign = op == QLatin1String("/") ? -1 : 1;
+            text += op + spacing();
+            if (useGroup)
                 text += group(depth - 1, outer * sign, log10Factor, log10Bound);
             else
                 text += term(outer * sign, log10Factor, log10Bound);
@@ -142,8 +145,9 @@ TEST(DimscaleDifferential, FactorMatchesGeneratedTree)
         double log10Factor = 0;
         double log10Bound = 0;
         const QString text = generator.expression(4, 1, &log10Factor, &log10Bound);
-        if (log10Bound > 30)
-            continue; // a partial product could leave single precision
+        // Partial products stay within double precision and the factor within single.
+        if (log10Bound > 300 || std::fabs(log10Factor) > 30)
+            continue;
         ++checked;
         const double expected = std::pow(10.0, log10Factor);
         const double actual = d.toSI(text);
