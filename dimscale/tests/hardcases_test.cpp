@@ -1,6 +1,6 @@
-// Behaviours that a literal reading of the grammar gets wrong: endless recursion on malformed
-// brackets, bare numbers glued onto exponents, nested single terms, superscripts, exponents
-// written with an exponent part, unknown words and derived units of derived units.
+// Hard cases of the grammar: malformed brackets must end, bare numbers inside groups must not
+// join the exponent before them, nested single terms, superscripts, very large and very small
+// exponents, unknown words and derived units built from derived units.
 #include "dimscale.h"
 #include "termtext.h"
 
