@@ -1,0 +1,19 @@
+// libFuzzer entry: any byte string as a unit text must terminate without a sanitizer finding.
+#include "dimscale.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    const Dimscale d;
+    d.toSI(text);
+    d.isSI(text);
+    d.toUnit(text, QStringLiteral("m"));
+    d.isBracketIndexForm(text);
+    d.combine(d.analysis(text));
+    Dimscale stored;
+    stored.set(text);
+    return 0;
+}
