@@ -1,7 +1,5 @@
 #include "auth_set.h"
 
-#include <algorithm>
-
 namespace {
 
 // First position whose raw name, or else whose translated name, equals the text; -1 when none.

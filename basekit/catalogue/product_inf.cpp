@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <utility>
+
 PRODUCT_INF::PRODUCT_INF() = default;
 
 PRODUCT_INF::PRODUCT_INF(QString name, QString edition, QString version)

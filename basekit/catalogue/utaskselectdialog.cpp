@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QShowEvent>
 
+#include <algorithm>
+
 UTaskSelectDialog::UTaskSelectDialog()
     : QDialog(nullptr)
     , ui(new Ui_UTaskSelectDialog)

@@ -143,6 +143,12 @@ TEST(AuthSetGroups, MembersWithoutModesAndOddCounts)
     EXPECT_EQ(set.exclusive_group_namelist(), QStringList{"N"});
     EXPECT_EQ(set.exclusive_group_mode_count("N"), 0);
     EXPECT_EQ(set.exclusive_group_select("N"), 0);
+
+    // Without rows no mode number exists, not even 0.
+    AUTH_SET changed(PRODUCT_INF(), {none});
+    *changed.exclusive_group_mode_pointer("N") = 5;
+    changed.exclusive_group_set_mode("N", 0);
+    EXPECT_EQ(changed.exclusive_group_select("Nt"), 5);
 }
 
 TEST(AuthSetGroups, UnpairedNameListsAndUnknownNames)

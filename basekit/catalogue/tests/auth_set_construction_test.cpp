@@ -10,22 +10,6 @@
 
 namespace {
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
 AUTH_INF namedItem(const QString &name)
 {
     AUTH_INF item;
@@ -43,8 +27,8 @@ QStringList logFiles(const ScopedWorkingFolder &folder)
 TEST(AuthSetConstruction, EmptyItemListLogsUnderTheDefaultNameAndKeepsTheDefaults)
 {
     ScopedWorkingFolder folder;
-    writeText(folder.file("Config/Carvelle_config.ini"), "[UI]\nLanguage=1\n");
-    writeText(folder.file("Config/Sizoria_config.ini"), "[UI]\nLanguage=1\n");
+    ASSERT_TRUE(writeText(folder.file("Config/Carvelle_config.ini"), "[UI]\nLanguage=1\n"));
+    ASSERT_TRUE(writeText(folder.file("Config/Sizoria_config.ini"), "[UI]\nLanguage=1\n"));
 
     const AUTH_SET set("Sizoria", "1.2.1", "L384R", {});
 
@@ -70,8 +54,8 @@ TEST(AuthSetConstruction, EmptyItemListLogsUnderTheDefaultNameAndKeepsTheDefault
 TEST(AuthSetConstruction, MainConstructorTakesNameVersionEditionAndItsOwnConfig)
 {
     ScopedWorkingFolder folder;
-    writeText(folder.file("Config/Sizoria_config.ini"), "[UI]\nLanguage=1\n[A]\nb=x\n");
-    writeText(folder.file("Config/Other_config.ini"), "[Z]\nz=1\n");
+    ASSERT_TRUE(writeText(folder.file("Config/Sizoria_config.ini"), "[UI]\nLanguage=1\n[A]\nb=x\n"));
+    ASSERT_TRUE(writeText(folder.file("Config/Other_config.ini"), "[Z]\nz=1\n"));
 
     const AUTH_SET set("Sizoria", "1.2.1", "L384R", {namedItem("One"), namedItem("Two")});
 
@@ -95,7 +79,7 @@ TEST(AuthSetConstruction, MainConstructorTakesNameVersionEditionAndItsOwnConfig)
 TEST(AuthSetConstruction, IdentityConstructorRunsEveryStepAlsoWithoutItems)
 {
     ScopedWorkingFolder folder;
-    writeText(folder.file("Config/Pn_config.ini"), "[S]\nk=v\n");
+    ASSERT_TRUE(writeText(folder.file("Config/Pn_config.ini"), "[S]\nk=v\n"));
 
     const AUTH_SET set(PRODUCT_INF("Pn", "Ed", "Ve"), {});
 
@@ -111,7 +95,7 @@ TEST(AuthSetConstruction, IdentityConstructorRunsEveryStepAlsoWithoutItems)
 TEST(AuthSetConstruction, DefaultConstructorReadsTheDefaultProductsConfig)
 {
     ScopedWorkingFolder folder;
-    writeText(folder.file("Config/Carvelle_config.ini"), "[UI]\nLanguage=0\n");
+    ASSERT_TRUE(writeText(folder.file("Config/Carvelle_config.ini"), "[UI]\nLanguage=0\n"));
 
     const AUTH_SET set;
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
 QStringList linesWithoutStamps(const QString &text)
 {
     QStringList lines = text.split('\n');
@@ -90,9 +82,7 @@ TEST(AuthSetFiles, EmptyAndHostileProductNamesStayInsideLogAndConfig)
 TEST(AuthSetFiles, LogLineIsLostWhenTheFolderCannotBeMade)
 {
     ScopedWorkingFolder folder;
-    QFile blocker(folder.file("log"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_TRUE(writeText(folder.file("log"), ""));
     AUTH_SET set(PRODUCT_INF("P", "e", "v"), {});
     set.log("lost");
     EXPECT_TRUE(QFileInfo(folder.file("log")).isFile());

@@ -7,14 +7,6 @@
 
 namespace {
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
 QStringList keysOf(const VData &list)
 {
     QStringList keys;
@@ -132,11 +124,7 @@ TEST_F(AuthSetStores, SetValueInSetWritesTheWholeStoreWhenTheConfigFolderExists)
     EXPECT_FALSE(QFile::exists(folder.file("Config/Sizoria_config.ini")));
     EXPECT_FALSE(QFile::exists(folder.file("Config")));
 
-    ASSERT_TRUE(folder.makeFolder("Config"));
-    QFile old(folder.file("Config/Sizoria_config.ini"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("[Old]\nonly=file\n");
-    old.close();
+    ASSERT_TRUE(writeText(folder.file("Config/Sizoria_config.ini"), "[Old]\nonly=file\n"));
     *set.value_set_p("UI/Language") = 0;
     set.setValueInSet("A/b", "x");
     EXPECT_EQ(readText(folder.file("Config/Sizoria_config.ini")),
@@ -165,8 +153,16 @@ TEST_F(AuthSetStores, SaveAndLoadMergeAndReportTheOutcome)
     EXPECT_FALSE(set.load(path, nullptr));
 
     // A file in place of the folder cannot be written.
-    QFile blocker(folder.file("blocked"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_TRUE(writeText(folder.file("blocked"), ""));
     EXPECT_FALSE(set.save(folder.file("blocked/list.ini"), &list));
+
+    // UTF-16 is no INI text QSettings can parse, and the load says so.
+    const QString wide = QStringLiteral("[g]\nw=1\n");
+    ASSERT_TRUE(writeText(folder.file("wide.ini"),
+                          QByteArray("\xff\xfe")
+                              + QByteArray(reinterpret_cast<const char *>(wide.utf16()),
+                                           wide.size() * 2)));
+    VData untouched{{"g/w", "kept"}};
+    EXPECT_FALSE(set.load(folder.file("wide.ini"), &untouched));
+    EXPECT_EQ(untouched[0].second.toString(), "kept");
 }

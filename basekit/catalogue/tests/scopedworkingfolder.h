@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,3 +28,20 @@ private:
     QString m_previous;
     QTemporaryDir m_folder;
 };
+
+// The whole file as UTF-8; "" when it cannot be read.
+inline QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Writes the bytes as the whole file, making missing folders; false when that fails.
+inline bool writeText(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}

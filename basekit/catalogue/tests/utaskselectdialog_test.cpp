@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -117,6 +118,20 @@ TEST_F(TaskSelectDialog, FormTextsSizeAndModality)
                   {"label_4", "Open as the default project mode."}};
     for (const auto &l : labels)
         EXPECT_EQ(dialog.findChild<QLabel *>(l.name)->text(), l.text);
+
+    // Each button stands in the label column beside the label that explains it.
+    const auto *rows = dialog.findChild<QFormLayout *>("formLayout");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->rowCount(), 3);
+    const char *pairs[][2] = {{"pushButton_accept", "label_2"},
+                              {"pushButton_cancel", "label_3"},
+                              {"pushButton_Default", "label_4"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(rows->itemAt(row, QFormLayout::LabelRole)->widget(),
+                  button(dialog, pairs[row][0]));
+        EXPECT_EQ(rows->itemAt(row, QFormLayout::FieldRole)->widget(),
+                  dialog.findChild<QLabel *>(pairs[row][1]));
+    }
     EXPECT_EQ(combo(dialog)->count(), 0);
     EXPECT_TRUE(dialog.findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText().isEmpty());
 }
