@@ -233,6 +233,17 @@ TEST(ClassSieving, CertainOutcomesAndSizeWeightedShares)
     EXPECT_DOUBLE_EQ(task.fraction().x(), 150.0 / (150.0 + 1e-6));
 }
 
+TEST(ClassSieving, AnAmountOfNaNIsNotZeroAndMeetsTheSieve)
+{
+    Sievesim sim;
+    const SievesimSingleTask task =
+        sim.sievingSingleUM(sieveOf({100}, 0), QVector<QPointF>{{1e-6, std::nan("")}}, 2);
+    // 50 encounters in each of the two steps.
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 100);
+    EXPECT_TRUE(std::isnan(task.remaining.at(0).y()));
+    EXPECT_TRUE(std::isnan(task.passed.at(0).y()));
+}
+
 TEST(ClassSieving, HolesTakenInTurnAfterTheCallersCursorAcrossSteps)
 {
     // Hole 0 lets a tiny particle through for sure, hole 1 (narrower than it) never.
@@ -254,7 +265,9 @@ TEST(ClassSieving, HolesTakenInTurnAfterTheCallersCursorAcrossSteps)
 
 TEST(ClassSieving, EqualsDrawingOnEveryEncounter)
 {
-    GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100}, 30);
+    // Hole 6 has no wire (size 0 passes it for sure), hole 7 a width of NaN (passes nothing).
+    GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100, std::nan("")}, 30);
+    mesh.element(6).wire = 0;
     mesh.cursor = 9; // past the last hole: the first encounter meets hole 0
     const QVector<QPointF> distribution{{0, 1.0},  {10, 2.0},  {40, 0.0},  {70, 1.5},
                                         {90, 3.0}, {110, 1.0}, {130, 2.0}, {200, 4.0}};
@@ -388,10 +401,14 @@ TEST(ParticleSieving, SharesAreVolumeShares)
 
 TEST(ParticleSieving, EqualsDrawingOnEveryEncounter)
 {
-    const GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100}, 30);
+    // Hole 6 has no wire (size 0 passes it for sure), hole 7 a width of NaN (passes nothing).
+    GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100, std::nan("")}, 30);
+    mesh.element(6).wire = 0;
     QVector<double> particles;
     for (int i = 0; i < 40; ++i)
         particles.append(std::fmod(i * 37.0, 130.0));
+    // Eight particles of size 0 meet all eight holes in the first step.
+    particles.append(QVector<double>(7, 0.0));
     Sievesim fast;
     Sievesim plain;
     SievesimSingleTask actual;
