@@ -170,6 +170,26 @@ TEST(PassageFormulas, ProbabilitiesAndExpectedEncounters)
     EXPECT_EQ(sim.pSievingCount(0.0), HUGE_VAL);
 }
 
+TEST(PassageFormulas, IntermediateStepsAreSinglePrecision)
+{
+    const Sievesim sim;
+    // 1 - 1/3 becomes 2/3 in single precision, and its square is rounded to single again:
+    // 0.4444444776 where double steps give 0.4444444444.
+    const float twoThirds = 2.0f / 3.0f;
+    const double p = static_cast<float>(static_cast<double>(twoThirds) * twoThirds);
+    EXPECT_EQ(sim.pSieving(3, 1), p);
+    EXPECT_EQ(sim.pSievingCount(3, 1), 1.0 / p);
+    // 2500 / 14400 as a single-precision quotient.
+    EXPECT_EQ(sim.pSieving(100, 50, 20), static_cast<double>(2500.0f / 14400.0f));
+    // 1.1 ^ 2.2 from single-precision inputs, rounded to single.
+    const float u =
+        static_cast<float>(std::pow(static_cast<double>(1.1f), static_cast<double>(2.2f)));
+    EXPECT_EQ(sim.efficiencySievingDynamic(1.1, 2.2, 1.0), u / (u + 1.0));
+    // q = (0.7 * 0.6) / (0.4 * 0.3) = 3.5; the exponent 0.7 and the power in single.
+    const float v = static_cast<float>(std::pow(3.5, -static_cast<double>(0.7f)));
+    EXPECT_EQ(sim.timeCostT2(2, 0.3, 0.6, 0.7), 2.0 * v);
+}
+
 TEST(PassageFormulas, EfficienciesAndTimeCost)
 {
     const Sievesim sim;
