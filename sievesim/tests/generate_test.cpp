@@ -158,12 +158,18 @@ TEST(GenerateMeshCount, NoHolesBelowACountOfOne)
 
 TEST(GenerateMeshCount, WithoutSpreadEveryHoleIsTheMean)
 {
-    for (double spread : {0.0, -2.0}) {
+    struct Case
+    {
+        double mean;
+        double spread;
+    };
+    // Also beyond the 500 um top of the number range.
+    for (const Case &c : {Case{73.5, 0.0}, Case{73.5, -2.0}, Case{800.0, 0.0}}) {
         Sievesim sim;
-        const GranudistSquareMesh mesh = sim.generateMeshUM(73.5, spread, 40.0, 25);
+        const GranudistSquareMesh mesh = sim.generateMeshUM(c.mean, c.spread, 40.0, 25);
         ASSERT_EQ(mesh.holeCount(), 25);
         for (const GranudistSquareMeshHole &hole : mesh.holes)
-            EXPECT_EQ(hole.size, 73.5);
+            EXPECT_EQ(hole.size, c.mean);
         EXPECT_EQ(SievesimSeam::randomCount(sim), 25); // still one draw per hole
     }
 }
