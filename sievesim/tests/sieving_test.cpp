@@ -405,6 +405,18 @@ TEST(ParticleSieving, AtMostOneParticlePerHoleAndStep)
     EXPECT_EQ(SievesimSeam::randomCount(sim), 100);
 }
 
+TEST(ParticleSieving, TheSmallestRemainingMeetTheSieve)
+{
+    Sievesim sim;
+    const SievesimSingleTask task =
+        sim.sievingSingleUM(sieveOf({wideOpen, wideOpen}, 0), QVector<double>{9, 4, 7, 1, 8}, 1);
+    // Step 0 passes 1 and 4, step 1 passes 7 and 8; 9 never meets a hole.
+    EXPECT_EQ(task.passedParticles, (QVector<double>{1, 4, 7, 8}));
+    EXPECT_EQ(task.remainingParticles, (QVector<double>{9}));
+    EXPECT_EQ(task.stepCount, 2);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 4);
+}
+
 TEST(ParticleSieving, SharesAreVolumeShares)
 {
     // The first encounter meets hole 1 (closed), the second hole 0 (open).
@@ -457,6 +469,19 @@ TEST(ParticleSieving, EmptySievePassesNothing)
     EXPECT_EQ(task.remainingParticles, (QVector<double>{1, 2}));
     EXPECT_EQ(task.fraction().x(), 1.0);
     EXPECT_EQ(task.fraction().y(), 0.0);
+}
+
+TEST(ParticleSieving, EmptyListEndsAfterItsFirstStep)
+{
+    Sievesim sim;
+    const SievesimSingleTask task = sim.sievingSingleUM(sieveOf({100}, 0), QVector<double>(), 3);
+    EXPECT_EQ(task.stepCount, 1);
+    ASSERT_EQ(task.retainedFractions.size(), 2);
+    ASSERT_EQ(task.passedFractions.size(), 2);
+    // No volume at all: the shares are 0 / 0.
+    EXPECT_TRUE(std::isnan(task.retainedFractions.at(1)));
+    EXPECT_TRUE(std::isnan(task.passedFractions.at(1)));
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 0);
 }
 
 TEST(ParticleSieving, StackFeedsEachSieveWithWhatPassedTheOneAbove)
