@@ -209,6 +209,9 @@ TEST(PassRule, AnEncounterPassesWhenTheLevelIsAtMostP)
     // d = 89.99: p just above 0.01 passes at the lowest level.
     EXPECT_TRUE(passesAtLevel(89.99, 1));
     EXPECT_FALSE(passesAtLevel(89.99, 2));
+    // d = 0.1: p = 0.998 passes at level 99 but not at the top level 100.
+    EXPECT_TRUE(passesAtLevel(0.1, 99));
+    EXPECT_FALSE(passesAtLevel(0.1, 100));
 }
 
 TEST(ClassSieving, NoHitsNoStep)
