@@ -18,8 +18,6 @@ QVector<QPointF> HoleSizeCurve::numberCurveUM(double mean, double spread)
     Granudist calculator;
     calculator.run();
     const QVector<QPointF> kept = calculator.generateNumericFrequency();
-    if (kept.isEmpty())
-        return {};
 
     // The peak as the calculator holds it: size in single precision, shape in double.
     const float peakSize = static_cast<float>(mean / metresPerMicrometre);
@@ -40,19 +38,15 @@ QVector<QPointF> HoleSizeCurve::numberCurveUM(double mean, double spread)
     }
 
     // One running single-precision sum gives every prefix sum.
-    QVector<float> cumulative(kept.size());
+    QVector<QPointF> curve(kept.size());
     float running = 0.0f;
     for (int i = 0; i < kept.size(); ++i) {
         running = static_cast<float>(running + numbers.at(i) / numberSum);
-        cumulative[i] = running;
-    }
-    const float total = cumulative.last();
-
-    QVector<QPointF> curve(kept.size());
-    for (int i = 0; i < kept.size(); ++i) {
         const float sizeUM =
             static_cast<float>(static_cast<float>(kept.at(i).x()) * metresPerMicrometre);
-        curve[i] = QPointF(sizeUM, static_cast<float>(cumulative.at(i) / total));
+        curve[i] = QPointF(sizeUM, running);
     }
+    for (QPointF &point : curve)
+        point.setY(static_cast<float>(static_cast<float>(point.y()) / running));
     return curve;
 }

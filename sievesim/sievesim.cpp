@@ -45,6 +45,20 @@ double drawSize(CurveLevels &levels, int &randomCount)
     return levels.sizeOfStep(sievedraw::draw(randomCount));
 }
 
+// Each sieve of a stack takes what passed the one above it.
+template <typename Feed, typename SieveOne>
+QVector<SievesimSingleTask> sieveThroughStack(const QVector<GranudistSquareMesh> &meshes, Feed feed,
+                                              Feed SievesimSingleTask::*passedPart,
+                                              SieveOne sieveOne)
+{
+    QVector<SievesimSingleTask> tasks;
+    for (const GranudistSquareMesh &mesh : meshes) {
+        tasks.append(sieveOne(mesh, feed));
+        feed = tasks.last().*passedPart;
+    }
+    return tasks;
+}
+
 // Widths come from the hole curve; without spread there is no normal peak to draw from, and
 // every hole is the mean, still with one draw each.
 class HoleDrawer
@@ -291,13 +305,10 @@ QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh
                                                      QVector<QPointF> distribution, int hits,
                                                      double dt)
 {
-    QVector<SievesimSingleTask> tasks;
-    QVector<QPointF> feed = distribution;
-    for (const GranudistSquareMesh &mesh : meshes) {
-        tasks.append(sievingSingleUM(mesh, feed, hits, dt));
-        feed = tasks.last().passed;
-    }
-    return tasks;
+    return sieveThroughStack(meshes, distribution, &SievesimSingleTask::passed,
+                             [&](const GranudistSquareMesh &mesh, const QVector<QPointF> &feed) {
+                                 return sievingSingleUM(mesh, feed, hits, dt);
+                             });
 }
 
 QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh> meshes,
@@ -367,13 +378,10 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh, QVector<d
 QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh> meshes,
                                                      QVector<double> particles, int hits, double dt)
 {
-    QVector<SievesimSingleTask> tasks;
-    QVector<double> feed = particles;
-    for (const GranudistSquareMesh &mesh : meshes) {
-        tasks.append(sievingSingleUM(mesh, feed, hits, dt));
-        feed = tasks.last().passedParticles;
-    }
-    return tasks;
+    return sieveThroughStack(meshes, particles, &SievesimSingleTask::passedParticles,
+                             [&](const GranudistSquareMesh &mesh, const QVector<double> &feed) {
+                                 return sievingSingleUM(mesh, feed, hits, dt);
+                             });
 }
 
 QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh> meshes,

@@ -1,5 +1,6 @@
 #include "granudist.h"
 #include "samesecond.h"
+#include "sievedraw.h"
 #include "sievesim.h"
 #include "sievesimseam.h"
 
@@ -112,24 +113,35 @@ TEST(GenerateMeshCount, EqualsDrawingFromTheFullCurveHoleByHole)
         double mean;
         double spread;
     };
-    for (const Case &c : {Case{100.0, 10.0}, Case{45.0, 4.0}}) {
+    // Typical sieves, a peak narrower than the grid step, and a wide peak whose number
+    // distribution piles up at the 5 um end of the range.
+    const Case cases[] = {{100.0, 10.0}, {45.0, 4.0}, {100.0, 0.02}, {10.0, 20.0}};
+    // Enough holes that every one of the 100 levels is drawn, so every level size is compared.
+    const int holes = 2000;
+    const int start = 5000;
+    for (const Case &c : cases) {
         const QVector<QPointF> curve = plainHoleCurve(c.mean, c.spread);
         Sievesim fast;
         Sievesim plain;
         GranudistSquareMesh mesh;
         QVector<double> expected;
         const long long second = inOneSecond([&] {
-            SievesimSeam::randomCount(fast) = SievesimSeam::randomCount(plain) = 5000;
+            SievesimSeam::randomCount(fast) = SievesimSeam::randomCount(plain) = start;
             expected.clear();
-            mesh = fast.generateMeshUM(c.mean, c.spread, 40.0, 300);
-            for (int i = 0; i < 300; ++i)
+            mesh = fast.generateMeshUM(c.mean, c.spread, 40.0, holes);
+            for (int i = 0; i < holes; ++i)
                 expected.append(plain.randDiameter(curve));
         });
         ASSERT_GE(second, 0);
         EXPECT_EQ(SievesimSeam::randomCount(fast), SievesimSeam::randomCount(plain));
-        ASSERT_EQ(mesh.holeCount(), 300);
-        for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(mesh.holeCount(), holes);
+        QSet<int> levels;
+        for (int i = 0; i < holes; ++i) {
+            levels.insert(sievedraw::level(
+                sievedraw::seed(start + i + 1, static_cast<std::uint32_t>(second))));
             ASSERT_EQ(mesh.at(i).size, expected.at(i)) << c.mean << " um, hole " << i;
+        }
+        EXPECT_EQ(levels.size(), 100);
     }
 }
 
@@ -146,12 +158,18 @@ TEST(GenerateMeshCount, NoHolesBelowACountOfOne)
 
 TEST(GenerateMeshCount, WithoutSpreadEveryHoleIsTheMean)
 {
-    for (double spread : {0.0, -2.0}) {
+    struct Case
+    {
+        double mean;
+        double spread;
+    };
+    // Also beyond the 500 um top of the number range.
+    for (const Case &c : {Case{73.5, 0.0}, Case{73.5, -2.0}, Case{800.0, 0.0}}) {
         Sievesim sim;
-        const GranudistSquareMesh mesh = sim.generateMeshUM(73.5, spread, 40.0, 25);
+        const GranudistSquareMesh mesh = sim.generateMeshUM(c.mean, c.spread, 40.0, 25);
         ASSERT_EQ(mesh.holeCount(), 25);
         for (const GranudistSquareMeshHole &hole : mesh.holes)
-            EXPECT_EQ(hole.size, 73.5);
+            EXPECT_EQ(hole.size, c.mean);
         EXPECT_EQ(SievesimSeam::randomCount(sim), 25); // still one draw per hole
     }
 }

@@ -170,6 +170,26 @@ TEST(PassageFormulas, ProbabilitiesAndExpectedEncounters)
     EXPECT_EQ(sim.pSievingCount(0.0), HUGE_VAL);
 }
 
+TEST(PassageFormulas, IntermediateStepsAreSinglePrecision)
+{
+    const Sievesim sim;
+    // 1 - 1/3 becomes 2/3 in single precision, and its square is rounded to single again:
+    // 0.4444444776 where double steps give 0.4444444444.
+    const float twoThirds = 2.0f / 3.0f;
+    const double p = static_cast<float>(static_cast<double>(twoThirds) * twoThirds);
+    EXPECT_EQ(sim.pSieving(3, 1), p);
+    EXPECT_EQ(sim.pSievingCount(3, 1), 1.0 / p);
+    // 2500 / 14400 as a single-precision quotient.
+    EXPECT_EQ(sim.pSieving(100, 50, 20), static_cast<double>(2500.0f / 14400.0f));
+    // 1.1 ^ 2.2 from single-precision inputs, rounded to single.
+    const float u =
+        static_cast<float>(std::pow(static_cast<double>(1.1f), static_cast<double>(2.2f)));
+    EXPECT_EQ(sim.efficiencySievingDynamic(1.1, 2.2, 1.0), u / (u + 1.0));
+    // q = (0.7 * 0.6) / (0.4 * 0.3) = 3.5; the exponent 0.7 and the power in single.
+    const float v = static_cast<float>(std::pow(3.5, -static_cast<double>(0.7f)));
+    EXPECT_EQ(sim.timeCostT2(2, 0.3, 0.6, 0.7), 2.0 * v);
+}
+
 TEST(PassageFormulas, EfficienciesAndTimeCost)
 {
     const Sievesim sim;
@@ -189,6 +209,9 @@ TEST(PassRule, AnEncounterPassesWhenTheLevelIsAtMostP)
     // d = 89.99: p just above 0.01 passes at the lowest level.
     EXPECT_TRUE(passesAtLevel(89.99, 1));
     EXPECT_FALSE(passesAtLevel(89.99, 2));
+    // d = 0.1: p = 0.998 passes at level 99 but not at the top level 100.
+    EXPECT_TRUE(passesAtLevel(0.1, 99));
+    EXPECT_FALSE(passesAtLevel(0.1, 100));
 }
 
 TEST(ClassSieving, NoHitsNoStep)
@@ -233,6 +256,17 @@ TEST(ClassSieving, CertainOutcomesAndSizeWeightedShares)
     EXPECT_DOUBLE_EQ(task.fraction().x(), 150.0 / (150.0 + 1e-6));
 }
 
+TEST(ClassSieving, AnAmountOfNaNIsNotZeroAndMeetsTheSieve)
+{
+    Sievesim sim;
+    const SievesimSingleTask task =
+        sim.sievingSingleUM(sieveOf({100}, 0), QVector<QPointF>{{1e-6, std::nan("")}}, 2);
+    // 50 encounters in each of the two steps.
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 100);
+    EXPECT_TRUE(std::isnan(task.remaining.at(0).y()));
+    EXPECT_TRUE(std::isnan(task.passed.at(0).y()));
+}
+
 TEST(ClassSieving, HolesTakenInTurnAfterTheCallersCursorAcrossSteps)
 {
     // Hole 0 lets a tiny particle through for sure, hole 1 (narrower than it) never.
@@ -254,7 +288,9 @@ TEST(ClassSieving, HolesTakenInTurnAfterTheCallersCursorAcrossSteps)
 
 TEST(ClassSieving, EqualsDrawingOnEveryEncounter)
 {
-    GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100}, 30);
+    // Hole 6 has no wire (size 0 passes it for sure), hole 7 a width of NaN (passes nothing).
+    GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100, std::nan("")}, 30);
+    mesh.element(6).wire = 0;
     mesh.cursor = 9; // past the last hole: the first encounter meets hole 0
     const QVector<QPointF> distribution{{0, 1.0},  {10, 2.0},  {40, 0.0},  {70, 1.5},
                                         {90, 3.0}, {110, 1.0}, {130, 2.0}, {200, 4.0}};
@@ -372,6 +408,18 @@ TEST(ParticleSieving, AtMostOneParticlePerHoleAndStep)
     EXPECT_EQ(SievesimSeam::randomCount(sim), 100);
 }
 
+TEST(ParticleSieving, TheSmallestRemainingMeetTheSieve)
+{
+    Sievesim sim;
+    const SievesimSingleTask task =
+        sim.sievingSingleUM(sieveOf({wideOpen, wideOpen}, 0), QVector<double>{9, 4, 7, 1, 8}, 1);
+    // Step 0 passes 1 and 4, step 1 passes 7 and 8; 9 never meets a hole.
+    EXPECT_EQ(task.passedParticles, (QVector<double>{1, 4, 7, 8}));
+    EXPECT_EQ(task.remainingParticles, (QVector<double>{9}));
+    EXPECT_EQ(task.stepCount, 2);
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 4);
+}
+
 TEST(ParticleSieving, SharesAreVolumeShares)
 {
     // The first encounter meets hole 1 (closed), the second hole 0 (open).
@@ -388,10 +436,14 @@ TEST(ParticleSieving, SharesAreVolumeShares)
 
 TEST(ParticleSieving, EqualsDrawingOnEveryEncounter)
 {
-    const GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100}, 30);
+    // Hole 6 has no wire (size 0 passes it for sure), hole 7 a width of NaN (passes nothing).
+    GranudistSquareMesh mesh = sieveOf({80, 95, 100, 105, 120, 60, 100, std::nan("")}, 30);
+    mesh.element(6).wire = 0;
     QVector<double> particles;
     for (int i = 0; i < 40; ++i)
         particles.append(std::fmod(i * 37.0, 130.0));
+    // Eight particles of size 0 meet all eight holes in the first step.
+    particles.append(QVector<double>(7, 0.0));
     Sievesim fast;
     Sievesim plain;
     SievesimSingleTask actual;
@@ -420,6 +472,19 @@ TEST(ParticleSieving, EmptySievePassesNothing)
     EXPECT_EQ(task.remainingParticles, (QVector<double>{1, 2}));
     EXPECT_EQ(task.fraction().x(), 1.0);
     EXPECT_EQ(task.fraction().y(), 0.0);
+}
+
+TEST(ParticleSieving, EmptyListEndsAfterItsFirstStep)
+{
+    Sievesim sim;
+    const SievesimSingleTask task = sim.sievingSingleUM(sieveOf({100}, 0), QVector<double>(), 3);
+    EXPECT_EQ(task.stepCount, 1);
+    ASSERT_EQ(task.retainedFractions.size(), 2);
+    ASSERT_EQ(task.passedFractions.size(), 2);
+    // No volume at all: the shares are 0 / 0.
+    EXPECT_TRUE(std::isnan(task.retainedFractions.at(1)));
+    EXPECT_TRUE(std::isnan(task.passedFractions.at(1)));
+    EXPECT_EQ(SievesimSeam::randomCount(sim), 0);
 }
 
 TEST(ParticleSieving, StackFeedsEachSieveWithWhatPassedTheOneAbove)
