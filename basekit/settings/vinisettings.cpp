@@ -264,7 +264,9 @@ QString VIniSettings::styleSheetFormat() const
                 groupKeys[group].append(key);
         } else {
             groupKeys[QString()].append(key);
-            groupKeys[key].append(key);
+            // The empty key is already filed under the empty group.
+            if (!key.isEmpty())
+                groupKeys[key].append(key);
         }
     }
 
