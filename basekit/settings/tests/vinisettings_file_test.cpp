@@ -114,6 +114,12 @@ TEST_F(VIniSettingsFile, PathAndListConstructorKeepsThePathAndTakesTheList)
     EXPECT_EQ(s.allKeys(), QStringList{"b/k"});
     s.setValue("b/k", "w");
     EXPECT_EQ(readAll(file), QByteArray("[a]\nfromfile=1\n\n[b]\nk=w\n"));
+
+    // A load that fails keeps no path, yet the list is taken all the same.
+    VIniSettings lost(path("no/such/folder/x.ini"), VData{{"b/k", "v"}});
+    EXPECT_TRUE(lost.filepath().isEmpty());
+    EXPECT_EQ(lost.allKeys(), QStringList{"b/k"});
+    EXPECT_EQ(lost.value("b/k").toString(), "v");
 }
 
 TEST_F(VIniSettingsFile, DuplicateKeysSaveTheValueThatLookupsReturn)
