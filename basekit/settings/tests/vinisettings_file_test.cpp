@@ -129,6 +129,12 @@ TEST_F(VIniSettingsFile, DuplicateKeysSaveTheValueThatLookupsReturn)
     s.saveLocal(file);
     EXPECT_EQ(readAll(file), QByteArray("[a]\nk=first\nm=x\n"));
     EXPECT_EQ(text(VIniSettings(file).value("a/k")), text(s.value("a/k")));
+
+    // Keys that differ only in extra slashes are one key in the file.
+    const QString slashes = path("slashes.ini");
+    VIniSettings(VData{{"a/k", "first"}, {"a//k", "2"}, {"/a/k/", "3"}, {"/", "4"}, {"b//m", "5"}})
+        .saveLocal(slashes);
+    EXPECT_EQ(readAll(slashes), QByteArray("[a]\nk=first\n\n[b]\nm=5\n"));
 }
 
 TEST_F(VIniSettingsFile, UnparsableFileIsLeftUntouched)
