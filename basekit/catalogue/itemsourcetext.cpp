@@ -1,6 +1,7 @@
 #include "itemsourcetext.h"
 
 #include "auth_inf.h"
+#include "innermodelimit.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -8,9 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// Counts above this are malformed; they must not size the generated text.
-const int maxInnerModeCount = 4096;
 
 // An identifier that is a keyword would not compile as a name either.
 const QSet<QString> &keywords()

@@ -16,10 +16,10 @@ public:
     QString write(const AUTH_INF &item) const;
 
     static bool isIdentifier(const QString &text);
-    static QString literal(const QString &text);
-    static QString extraValue(const QVariant &value);
 
 private:
+    static QString literal(const QString &text);
+    static QString extraValue(const QVariant &value);
     QString translated(const QString &text) const;
     void appendList(QStringList &lines, const QString &opening, const QStringList &elements) const;
     void appendForm(QStringList &lines, const QString &opening, const QStringList &form) const;

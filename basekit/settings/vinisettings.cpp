@@ -43,6 +43,15 @@ bool isAddressable(const QString &key)
            && !key.contains(QLatin1String("//"));
 }
 
+// The key as QSettings stores it: empty parts before, between and after slashes dropped.
+QString storedKey(const QString &key)
+{
+    if (!key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+        && !key.contains(QLatin1String("//")))
+        return key;
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
 int indexOf(const VData &list, const QString &key)
 {
     for (int i = 0; i < list.size(); ++i) {
@@ -150,13 +159,15 @@ void VIniSettings::saveLocal(QString path) const
         return;
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec(iniCodec);
-    // Lookups answer with the first pair of a key, so the file gets that one.
+    // Lookups answer with the first pair of a key, so the file gets that one; keys that
+    // QSettings stores alike count as one key.
     QSet<QString> written;
     for (const VDataItem &item : m_data) {
-        if (item.first.isEmpty() || written.contains(item.first))
+        const QString key = storedKey(item.first);
+        if (key.isEmpty() || written.contains(key))
             continue;
-        written.insert(item.first);
-        settings.setValue(item.first, item.second);
+        written.insert(key);
+        settings.setValue(key, item.second);
     }
     settings.sync();
 }
@@ -264,7 +275,9 @@ QString VIniSettings::styleSheetFormat() const
                 groupKeys[group].append(key);
         } else {
             groupKeys[QString()].append(key);
-            groupKeys[key].append(key);
+            // The empty key is already filed under the empty group.
+            if (!key.isEmpty())
+                groupKeys[key].append(key);
         }
     }
 

@@ -59,6 +59,25 @@ TEST(BasekitItemParameterVerify, RequiredAttributeKeys)
     EXPECT_FALSE(verify.isValid(&item, nullptr, "A"));
 }
 
+TEST(BasekitItemParameterVerify, ModeFoundAsTheKeyListFindsIt)
+{
+    const BasekitItemParameterVerify verify;
+    // "B" is the raw name of mode 1 and the translated name of mode 0: mode 1 is meant.
+    AUTH_INF item = twoModeItem();
+    item.inner_mode_nameList_tr = QStringList{"B", "Beta"};
+    VData onlyY = setOf({"Attribute/y"});
+    EXPECT_TRUE(verify.isValid(&item, &onlyY, "B"));
+    EXPECT_FALSE(verify.isValid(&item, &onlyY, "A"));
+
+    // A name that two forms of the mode carry needs its key once; excluding the
+    // group of one form still leaves the other form's requirement.
+    item.inner_mode_parameterList[1].append(setsForm("k", "y"));
+    EXPECT_TRUE(verify.isValid(&item, &onlyY, "B"));
+    VData none;
+    EXPECT_FALSE(verify.isValid(&item, &none, "B", QString("h")));
+    EXPECT_TRUE(verify.isValid(&item, &none, "B", QStringList{"h", "k"}));
+}
+
 TEST(BasekitItemParameterVerify, ModesWithoutParameters)
 {
     const BasekitItemParameterVerify verify;

@@ -114,6 +114,12 @@ TEST_F(VIniSettingsFile, PathAndListConstructorKeepsThePathAndTakesTheList)
     EXPECT_EQ(s.allKeys(), QStringList{"b/k"});
     s.setValue("b/k", "w");
     EXPECT_EQ(readAll(file), QByteArray("[a]\nfromfile=1\n\n[b]\nk=w\n"));
+
+    // A load that fails keeps no path, yet the list is taken all the same.
+    VIniSettings lost(path("no/such/folder/x.ini"), VData{{"b/k", "v"}});
+    EXPECT_TRUE(lost.filepath().isEmpty());
+    EXPECT_EQ(lost.allKeys(), QStringList{"b/k"});
+    EXPECT_EQ(lost.value("b/k").toString(), "v");
 }
 
 TEST_F(VIniSettingsFile, DuplicateKeysSaveTheValueThatLookupsReturn)
@@ -123,6 +129,12 @@ TEST_F(VIniSettingsFile, DuplicateKeysSaveTheValueThatLookupsReturn)
     s.saveLocal(file);
     EXPECT_EQ(readAll(file), QByteArray("[a]\nk=first\nm=x\n"));
     EXPECT_EQ(text(VIniSettings(file).value("a/k")), text(s.value("a/k")));
+
+    // Keys that differ only in extra slashes are one key in the file.
+    const QString slashes = path("slashes.ini");
+    VIniSettings(VData{{"a/k", "first"}, {"a//k", "2"}, {"/a/k/", "3"}, {"/", "4"}, {"b//m", "5"}})
+        .saveLocal(slashes);
+    EXPECT_EQ(readAll(slashes), QByteArray("[a]\nk=first\n\n[b]\nm=5\n"));
 }
 
 TEST_F(VIniSettingsFile, UnparsableFileIsLeftUntouched)

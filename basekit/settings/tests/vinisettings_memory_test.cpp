@@ -149,4 +149,10 @@ TEST(VIniSettingsMemory, StyleSheetText)
                                 {"pressed/color", "later"}});
     EXPECT_EQ(noNormal.styleSheetFormat(),
               "QLabel:hover{hover/color=blue;};QLabel:pressed{pressed/color=x;pressed/color=x;};");
+
+    // A leading "/" makes the empty group, whose block lists every key without "/",
+    // the empty key once.
+    VIniSettings emptyGroup(
+        VData{{"ID/QtClassName", "W"}, {"", "e"}, {"/lead", "l"}, {"top", "t"}, {"x/top", "y"}});
+    EXPECT_EQ(emptyGroup.styleSheetFormat(), "W:{=e;top=t;};W:x{x/top=y;};");
 }
