@@ -1,15 +1,9 @@
 #include "auth_set.h"
+#include "innermodelimit.h"
 
 #include <QHash>
 
 #include <algorithm>
-
-namespace {
-
-// Item files can carry absurd counts; such an item is malformed and gets no modes.
-constexpr int maxInnerModeCount = 4096;
-
-} // namespace
 
 void AUTH_SET::acquire(QVector<AUTH_INF> items)
 {
