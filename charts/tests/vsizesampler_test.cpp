@@ -43,8 +43,8 @@ TEST(VSizeSampler, SizesThatAreNoNumberTakeNoPart)
     // The density w(s) = s again, its points shuffled, with NaN sizes among them.
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
     QVector<QPointF> points;
-    for (const double s : {0.0, 6.0, notANumber, 2.0, 9.0, 4.0, 10.0, 1.0, notANumber, 7.0, 3.0,
-                           8.0, 5.0})
+    for (const double s :
+         {0.0, 6.0, notANumber, 2.0, 9.0, 4.0, 10.0, 1.0, notANumber, 7.0, 3.0, 8.0, 5.0})
         points.append(QPointF(s, std::isnan(s) ? 50.0 : s));
     const VSizeSampler sampler(points, 0.0, 10.0);
     ASSERT_TRUE(sampler.isValid());
