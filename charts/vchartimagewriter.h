@@ -14,5 +14,6 @@ public:
     // without alpha. Returns whether a file was written.
     static bool save(QWidget *widget, QString folder, QString name, QString format, int quality);
 
+private:
     static bool isPlainFileName(const QString &text);
 };

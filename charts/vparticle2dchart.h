@@ -28,7 +28,8 @@ public:
     void setTitle(QString title);
     QString name() const;
 
-    // Micrometres per pixel.
+    // Micrometres per pixel. This and the rectangle ignore values that are not
+    // positive or that would make a side of the picture over 10 000 pixels.
     void setRatio(double micrometresPerPixel);
     // The pictured rectangle; a new size empties the picture.
     void setRealRecShapeUM(double width, double height);

@@ -5,11 +5,16 @@
 
 VSizeSampler::VSizeSampler(QVector<QPointF> weights, double lower, double upper)
 {
+    // Leaving out what lies outside the range first also leaves out NaN sizes,
+    // which the sort could not order.
+    weights.erase(std::remove_if(weights.begin(), weights.end(),
+                                 [lower, upper](const QPointF &point) {
+                                     return !(point.x() >= lower && point.x() <= upper);
+                                 }),
+                  weights.end());
     std::sort(weights.begin(), weights.end(),
               [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
     for (const QPointF &point : weights) {
-        if (!(point.x() >= lower && point.x() <= upper))
-            continue;
         const double weight = point.y();
         sizes.append(point.x());
         densities.append(std::isfinite(weight) && weight > 0.0 ? weight : 0.0);

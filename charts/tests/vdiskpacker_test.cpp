@@ -1,5 +1,7 @@
 #include "vdiskpacker.h"
 
+#include "diskchecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,21 +19,6 @@ QVector<double> uniformDiameters(int count, double smallest, double largest, uns
     return diameters;
 }
 
-// Checks every pair directly, independent of the packer's neighbour grid.
-void expectSeparateAndInside(const QVector<VParticle> &disks, double width, double height)
-{
-    for (int i = 0; i < disks.size(); ++i) {
-        const VParticle &a = disks[i];
-        const double r = 0.5 * a.diameter;
-        ASSERT_TRUE(a.x - r >= 0.0 && a.x + r <= width && a.y - r >= 0.0 && a.y + r <= height) << i;
-        for (int j = i + 1; j < disks.size(); ++j) {
-            const VParticle &b = disks[j];
-            const double reach = r + 0.5 * b.diameter;
-            ASSERT_GE(std::hypot(a.x - b.x, a.y - b.y), reach * (1.0 - 1e-12)) << i << " " << j;
-        }
-    }
-}
-
 } // namespace
 
 TEST(VDiskPacker, DisksDoNotOverlapAndStayInside)
@@ -41,7 +28,7 @@ TEST(VDiskPacker, DisksDoNotOverlapAndStayInside)
     const QVector<VParticle> disks = packer.pack(uniformDiameters(800, 2.0, 20.0, 12), generator);
     // The disks would cover 62 % of the rectangle; most of them find a spot.
     ASSERT_GT(disks.size(), 400);
-    expectSeparateAndInside(disks, 500.0, 300.0);
+    ASSERT_NO_FATAL_FAILURE(expectSeparateAndInside(disks, 500.0, 300.0));
     for (int i = 1; i < disks.size(); ++i)
         ASSERT_GE(disks[i - 1].diameter, disks[i].diameter);
 }
@@ -54,7 +41,7 @@ TEST(VDiskPacker, MixedSizesShareTheGrid)
     const VDiskPacker packer(400.0, 400.0, 30);
     std::mt19937 generator(14);
     const QVector<VParticle> disks = packer.pack(diameters, generator);
-    expectSeparateAndInside(disks, 400.0, 400.0);
+    ASSERT_NO_FATAL_FAILURE(expectSeparateAndInside(disks, 400.0, 400.0));
     EXPECT_EQ(disks.first().diameter, 120.0);
 }
 
@@ -66,7 +53,7 @@ TEST(VDiskPacker, CrowdedRequestEndsWithWhatFits)
     const QVector<VParticle> disks = packer.pack(QVector<double>(10000, 50.0), generator);
     EXPECT_GT(disks.size(), 20);
     EXPECT_LE(disks.size(), 100);
-    expectSeparateAndInside(disks, 500.0, 500.0);
+    ASSERT_NO_FATAL_FAILURE(expectSeparateAndInside(disks, 500.0, 500.0));
 }
 
 TEST(VDiskPacker, SkipsDisksThatCannotBePlaced)

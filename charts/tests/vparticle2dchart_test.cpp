@@ -1,5 +1,7 @@
 #include "vparticle2dchart.h"
 
+#include "diskchecks.h"
+
 #include "vpeakdistribution.h"
 
 #include <QImage>
@@ -69,17 +71,11 @@ TEST_F(ParticleChartFixture, DefaultRangeFillsTheSquareWithoutOverlaps)
     EXPECT_EQ(chart.sizeRangeUM().second, 100.0);
     const QVector<VParticle> particles = chart.particles();
     ASSERT_GT(particles.size(), 300);
+    ASSERT_NO_FATAL_FAILURE(expectSeparateAndInside(particles, 2500.0, 2500.0));
     double area = 0.0;
-    for (int i = 0; i < particles.size(); ++i) {
-        const VParticle &a = particles[i];
-        const double r = 0.5 * a.diameter;
-        ASSERT_TRUE(a.diameter >= 5.0 && a.diameter <= 100.0) << a.diameter;
-        ASSERT_TRUE(a.x >= r && a.x <= 2500 - r && a.y >= r && a.y <= 2500 - r) << i;
-        for (int j = i + 1; j < particles.size(); ++j) {
-            const VParticle &b = particles[j];
-            ASSERT_GE(std::hypot(a.x - b.x, a.y - b.y), (r + 0.5 * b.diameter) * (1 - 1e-12));
-        }
-        area += M_PI / 4 * a.diameter * a.diameter;
+    for (const VParticle &particle : particles) {
+        ASSERT_TRUE(particle.diameter >= 5.0 && particle.diameter <= 100.0) << particle.diameter;
+        area += M_PI / 4 * particle.diameter * particle.diameter;
     }
     const double fraction = area / (2500.0 * 2500.0);
     EXPECT_DOUBLE_EQ(chart.areaFraction(), fraction);
@@ -211,14 +207,15 @@ TEST_F(ParticleChartFixture, RuleIsDrawnToScale)
 
 TEST_F(ParticleChartFixture, CopyDataGivesSummaryThenOneLinePerParticle)
 {
-    chart.setPhysicalFactor(0.0, 0.0);
+    // Density and surface tension are reported as given, each on its own line.
+    chart.setPhysicalFactor(7800.0, 1.8);
     chart.fullFillSquareSEM(rosinRammler(), QPointF(30e-6, 100e-6));
     const QVector<VParticle> particles = chart.particles();
     const QStringList lines = chart.copyData().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 8 + particles.size());
     EXPECT_EQ(lines.mid(0, 6),
               QStringList({"Full Range Scale", "size range (um)\t30\t100",
-                           "rectangle (um)\t2500\t2500", "density\t0", "surface tension\t0",
+                           "rectangle (um)\t2500\t2500", "density\t7800", "surface tension\t1.8",
                            "particles\t" + QString::number(particles.size())}));
     EXPECT_TRUE(lines[6].startsWith(QStringLiteral("area fraction\t0.")));
     EXPECT_EQ(lines[7], QStringLiteral("x (um)\ty (um)\tdiameter (um)"));

@@ -38,6 +38,24 @@ TEST(VSizeSampler, FollowsALinearDensity)
     EXPECT_NEAR(shareBelow(sampler, 6.5, 20000, 3), 0.4225, 0.015);
 }
 
+TEST(VSizeSampler, SizesThatAreNoNumberTakeNoPart)
+{
+    // The density w(s) = s again, its points shuffled, with NaN sizes among them.
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    QVector<QPointF> points;
+    for (const double s :
+         {0.0, 6.0, notANumber, 2.0, 9.0, 4.0, 10.0, 1.0, notANumber, 7.0, 3.0, 8.0, 5.0})
+        points.append(QPointF(s, std::isnan(s) ? 50.0 : s));
+    const VSizeSampler sampler(points, 0.0, 10.0);
+    ASSERT_TRUE(sampler.isValid());
+    std::mt19937 generator(8);
+    for (int i = 0; i < 2000; ++i) {
+        const double size = sampler.draw(generator);
+        ASSERT_TRUE(size >= 0.0 && size <= 10.0) << size;
+    }
+    EXPECT_NEAR(shareBelow(sampler, 5.0, 20000, 9), 0.25, 0.015);
+}
+
 TEST(VSizeSampler, KeepsToTheRange)
 {
     // On [2, 6] the same density gives F(x) = (x^2 - 4) / 32.

@@ -174,8 +174,11 @@ TEST_F(BarTableFixture, BoundBarSetMirrorsEverySpinBox)
     QtCharts::QBarSet set(QStringLiteral("Experiment"));
     set.append({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     table.setBarSet(&set);
-    table.showColumns(3);
+    // Before any showColumns the edit still rebuilds the set, from every column.
     type(1, 25);
+    ASSERT_EQ(set.count(), 10);
+    EXPECT_EQ(set.at(1), 25.0);
+    table.showColumns(3);
     type(9, 75.5);
 
     QVector<double> expected(10, 0.0);

@@ -123,9 +123,11 @@ TEST_F(LineEditFixture, TypingKeepsToTheNumberPattern)
     EXPECT_EQ(field->text(), QStringLiteral("12"));
 
     row.clearReg();
-    typeText(QStringLiteral("any text"));
-    EXPECT_EQ(field->text(), QStringLiteral("any text"));
-    EXPECT_EQ(row.value(), 0.0);
+    for (const char *text : {"any text", "inf", "nan"}) {
+        typeText(QString::fromLatin1(text));
+        EXPECT_EQ(field->text(), QString::fromLatin1(text));
+        EXPECT_EQ(row.value(), 0.0) << text;
+    }
 }
 
 TEST_F(LineEditFixture, TypingMakesTheRowValidAndDeletingKeepsIt)
