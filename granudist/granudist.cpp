@@ -59,9 +59,9 @@ bool isUsableStep(double step)
 
 // Cumulative value at a size whose grid index is quotient = size / step truncated: linear
 // between the points i and i + 1, a negative index clamped to the first point, and
-// `pastEnd` at and past the curve's last point.
-template <typename Quotient>
-float cumulativeAtIndex(const QVector<QPointF> &curve, Quotient quotient, float size, float pastEnd)
+// `pastEnd` at and past the curve's last point. The quotient is compared in double: a
+// float comparison would round a last index above 2^24 and end long curves early.
+float cumulativeAtIndex(const QVector<QPointF> &curve, double quotient, float size, float pastEnd)
 {
     const int last = curve.size() - 1;
     if (quotient >= last)
@@ -80,7 +80,8 @@ float cumulativeAtIndex(const QVector<QPointF> &curve, Quotient quotient, float 
 float memberCumulativeAt(const QVector<QPointF> &curve, float step, double bound)
 {
     const float size = static_cast<float>(bound);
-    return cumulativeAtIndex(curve, size / step, size, 1.0f);
+    const float quotient = size / step;
+    return cumulativeAtIndex(curve, quotient, size, 1.0f);
 }
 
 // A given curve keeps its own last value past its end. The curve is not empty.

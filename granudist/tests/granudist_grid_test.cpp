@@ -112,6 +112,9 @@ TEST(GranudistGrid, ElementFractionNeedsAStepWideRange)
     EXPECT_EQ(g.elementFraction(3, 1e-4f, 2.0, 1e-5f, 1e-5f + 4e-8f), 0.0f);
     EXPECT_FALSE(g.isValidRange(1e-5f, 1e-5f + 4e-8f));
     EXPECT_TRUE(g.isValidRange(2e-5f, 1e-5f));
+    // exactly one step wide
+    EXPECT_TRUE(g.isValidRange(0.0f, 5e-8f));
+    EXPECT_NEAR(g.elementFraction(3, 1e-4f, 2.0, 0.0f, 5e-8f), 5e-4, 1e-10);
     EXPECT_NEAR(g.elementFraction(3, 1e-4f, 2.0, 1e-5f, 3e-5f), 0.2, 1e-7);
     EXPECT_NEAR(g.elementFraction(3, 1e-4f, 2.0, 3e-5f, 1e-5f), -0.2, 1e-7);
 }

@@ -50,6 +50,17 @@ TEST(GranudistFraction, ShareBetweenTwoSizes)
     EXPECT_NEAR(rr.ab_F(1e-4, 2e-4), 0.5 - std::pow(2.0, -32), 2e-6);
 }
 
+TEST(GranudistFraction, MemberCurveCountsAsCompleteAtItsLastPoint)
+{
+    // F = x / 1e-3, whose last grid point 999.95e-6 holds 0.99995: at and past that point
+    // the member form reads 1.
+    const Granudist g = uniformDistribution();
+    EXPECT_EQ(g.ab_F(0.0, 1e-3), 1.0f);
+    EXPECT_NEAR(g.ab_F(5e-4, 1e-3), 0.5, 1e-6);
+    EXPECT_NEAR(g.ab_F(999.9e-6, 999.97e-6), 1.0 - 0.9999, 1e-6);
+    EXPECT_EQ(g.ab_F(999.96e-6, 1e-3), 0.0f);
+}
+
 TEST(GranudistFraction, BoundsOutsideTheRangeOrNotFiniteGiveZero)
 {
     Granudist g = uniformDistribution();
@@ -172,6 +183,16 @@ TEST(GranudistLookup, CurveFormOfTheFrequencyLookup)
     // The walk reaches the upper bound before it passes x.
     EXPECT_EQ(Granudist::modifiedFrequency(1.5f, 1.0, QPointF(0.0, 1.5), &curve), 0.0f);
 
+    // The running sum adds the step in double before rounding: with the step 0.01 the
+    // fifth sum is 0.0500000007 and passes the float just below it, so the segment is
+    // (4, 5), flat at 0; adding the single-precision step would give 0.049999997 there
+    // and the segment (5, 6).
+    QVector<QPointF> stepUp;
+    for (int i = 0; i <= 10; ++i)
+        stepUp.append(QPointF(i * 0.01, i <= 5 ? 0.0 : 1.0));
+    const float belowFifth = std::nextafter(0.05f, 0.0f);
+    EXPECT_EQ(Granudist::modifiedFrequency(belowFifth, 0.01, QPointF(0.0, 1.0), &stepUp), 0.0f);
+
     EXPECT_EQ(Granudist::modifiedFrequency(0.5f, 1.0, bounds, nullptr), 0.0f);
     for (double step : {0.0, -1.0, nan, inf})
         EXPECT_EQ(Granudist::modifiedFrequency(0.5f, step, bounds, &curve), 0.0f) << step;
@@ -251,6 +272,10 @@ TEST(GranudistDiameter, LevelSearchOnGivenCurves)
 
     QVector<QPointF> flat = curveOf({{1, 0.0}, {2, 0.5}, {3, 0.5}});
     EXPECT_DOUBLE_EQ(Granudist::findDiameterAt(&flat, 0.9), 1.0);
+
+    // The first segment that holds the level is taken, not a later one that also does.
+    QVector<QPointF> shelf = curveOf({{1, 0.0}, {2, 0.5}, {3, 0.5}, {4, 1.0}});
+    EXPECT_DOUBLE_EQ(Granudist::findDiameterAt(&shelf, 0.5), 2.0);
 
     QVector<QPointF> falling = curveOf({{1, 0.0}, {2, 0.6}, {3, 0.5}});
     EXPECT_EQ(Granudist::findDiameterAt(&falling, 0.5), 0.0);

@@ -59,6 +59,23 @@ TEST(GranudistNumeric, NumberFrequencyFallsWithTheCubeOfTheSize)
     EXPECT_NEAR(sumOfValues(numeric), 1.0, 1e-5);
 }
 
+TEST(GranudistNumeric, NormalisingSumIsSinglePrecision)
+{
+    // A constant mass frequency from the first grid point on: numbers fall as 1 / j^3. In a
+    // single-precision sum the terms past j of about 300 fall below half a unit in the last
+    // place and are lost, about 1 / (2 * 300^2) / zeta(3) = 4.6e-6 of the total; so the
+    // values, divided by that sum, add up to 1 + 4e-6 rather than 1.
+    Granudist g(1.0, 3, 1e-3f, 2.0);
+    g.run();
+    const QVector<QPointF> numeric = g.generateNumericFrequency(5e-8f, 1e-3f);
+    ASSERT_EQ(numeric.size(), 20000);
+    EXPECT_EQ(numeric.at(0).y(), 0.0);
+    EXPECT_NEAR(numeric.at(1).y() / numeric.at(2).y(), 8.0, 1e-5);
+    const double excess = sumOfValues(numeric) - 1.0;
+    EXPECT_GT(excess, 2e-6);
+    EXPECT_LT(excess, 8e-6);
+}
+
 TEST(GranudistNumeric, RangeWithoutGridPointGivesTheZeroPointAlone)
 {
     Granudist g;
