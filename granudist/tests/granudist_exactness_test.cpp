@@ -1,6 +1,7 @@
 #include "granudist.h"
 #include "plainformulas.h"
 #include "segmentsearch.h"
+#include "testcurves.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,11 @@ constexpr float defaultPrecision = 5e-8f;
 
 // Bit for bit, except that any NaN equals any NaN: the sign and payload of a NaN follow
 // the operand order the compiler picks for a product, which differs between builds.
-template <typename Real>
-bool sameBits(Real a, Real b)
+template <typename Real> bool sameBits(Real a, Real b)
 {
     if (std::isnan(a) || std::isnan(b))
         return std::isnan(a) && std::isnan(b);
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-QPair<QPointF, QPointF> pairOf(double fraction, double kind, double value, double shape)
-{
-    return qMakePair(QPointF(fraction, kind), QPointF(value, shape));
 }
 
 // Uniform in [lo, hi) from the raw 32-bit draws, so the cases do not depend on the
@@ -141,7 +136,8 @@ TEST(GranudistExactness, RandomMixturesOnRandomGridsMatchThePlainForm)
             list.append(pairOf(draw.uniform(0.0, 1.0), kind, value, shape));
         }
         const float precision = static_cast<float>(draw.logUniform(5e-7, 5e-6));
-        const float rangeMin = draw.below(3) == 0 ? static_cast<float>(draw.uniform(0.0, 4e-4)) : 0.0f;
+        const float rangeMin =
+            draw.below(3) == 0 ? static_cast<float>(draw.uniform(0.0, 4e-4)) : 0.0f;
         const float rangeMax = static_cast<float>(draw.uniform(6e-4, 2e-3));
         Granudist g(list);
         g.setPrecision(precision);

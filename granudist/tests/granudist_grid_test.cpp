@@ -1,4 +1,5 @@
 #include "granudist.h"
+#include "testcurves.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr double lnTwo = 0.6931471805599453;
 constexpr double pi = 3.141592653589793;
-
-QPair<QPointF, QPointF> pairOf(double fraction, double kind, double value, double shape)
-{
-    return qMakePair(QPointF(fraction, kind), QPointF(value, shape));
-}
 
 double rosinRammlerCumulative(double x, double median, double shape)
 {

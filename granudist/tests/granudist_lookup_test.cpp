@@ -1,4 +1,5 @@
 #include "granudist.h"
+#include "testcurves.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,6 @@ namespace {
 constexpr double lnTwo = 0.6931471805599453;
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
-
-// F(x) = x / 1e-3 and f(x) = 1e3 on the whole grid: interpolation is exact.
-Granudist uniformDistribution()
-{
-    Granudist g(1.0, 3, 1e-3f, 2.0);
-    g.run();
-    return g;
-}
-
-QVector<QPointF> curveOf(std::initializer_list<QPointF> points)
-{
-    return QVector<QPointF>(points);
-}
 
 TEST(GranudistFraction, WholeRangeOfTheDefaultPeakIsOne)
 {

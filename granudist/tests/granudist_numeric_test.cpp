@@ -1,15 +1,11 @@
 #include "granudist.h"
+#include "testcurves.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-QVector<QPointF> curveOf(std::initializer_list<QPointF> points)
-{
-    return QVector<QPointF>(points);
-}
 
 double sumOfValues(const QVector<QPointF> &curve)
 {
@@ -45,8 +41,7 @@ TEST(GranudistNumeric, DefaultPeakGivesZeroPointThenTheNumericRange)
 TEST(GranudistNumeric, NumberFrequencyFallsWithTheCubeOfTheSize)
 {
     // A constant mass frequency: numbers go as 1 / x^3.
-    Granudist g(1.0, 3, 1e-3f, 2.0);
-    g.run();
+    const Granudist g = uniformDistribution();
     const QVector<QPointF> numeric = g.generateNumericFrequency(1e-4f, 4e-4f);
     const QVector<QPointF> f = g.x_f();
     ASSERT_GT(numeric.size(), 3);
@@ -65,8 +60,7 @@ TEST(GranudistNumeric, NormalisingSumIsSinglePrecision)
     // single-precision sum the terms past j of about 300 fall below half a unit in the last
     // place and are lost, about 1 / (2 * 300^2) / zeta(3) = 4.6e-6 of the total; so the
     // values, divided by that sum, add up to 1 + 4e-6 rather than 1.
-    Granudist g(1.0, 3, 1e-3f, 2.0);
-    g.run();
+    const Granudist g = uniformDistribution();
     const QVector<QPointF> numeric = g.generateNumericFrequency(5e-8f, 1e-3f);
     ASSERT_EQ(numeric.size(), 20000);
     EXPECT_EQ(numeric.at(0).y(), 0.0);
