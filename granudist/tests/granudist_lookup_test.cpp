@@ -336,4 +336,21 @@ TEST(GranudistSurface, CurveFormIntegratesTheGivenFrequencyCurve)
         std::isfinite(Granudist::ab_Sm(QPointF(x1, x2), 6.0, 1000.0, bounds, 1e-6, nullptr)));
 }
 
+TEST(GranudistSurface, CurveFormOnALinearFrequency)
+{
+    // f = 2x on [0, 1] every 0.1: its trapezoid integral is x^2 exactly, so the share of
+    // [0.2, 0.6] is 0.32, and f(h) / h = 2 makes the sum 2 * 0.4 wherever f is read.
+    QVector<QPointF> curve;
+    for (int i = 0; i <= 10; ++i)
+        curve.append(QPointF(i * 0.1, 2.0 * i * 0.1));
+    const QPointF range(0.2, 0.6);
+    const double whole = 6.0 / (1000.0 * 0.32) * 0.8;
+    EXPECT_NEAR(Granudist::ab_Sm(range, 6.0, 1000.0, QPointF(0.0, 1.0), 0.1, &curve), whole,
+                whole * 1e-5);
+    // Bounds from 0.3 on: the samples below it read 0, so the sum covers 0.3 of the 0.4.
+    const double cut = 6.0 / (1000.0 * 0.32) * 0.6;
+    EXPECT_NEAR(Granudist::ab_Sm(range, 6.0, 1000.0, QPointF(0.3, 1.0), 0.1, &curve), cut,
+                cut * 1e-5);
+}
+
 } // namespace
