@@ -201,6 +201,21 @@ TEST(GranudistExactness, SurfaceAreaMatchesTheOneSizeAtATimeLookup)
                 << kind << " " << r.a << " " << r.b << ": " << actual << " vs " << expected;
         }
     }
+    // A coarser step and a raised range: the grid still starts at 0 and so ends near
+    // 7e-4, and the lookups above it read its last value.
+    Granudist raised(1.0, 0, 3e-4f, 2.0);
+    raised.setPrecision(3e-7f);
+    raised.setRange(1e-4f, 8e-4f);
+    raised.setDensity(7800.0f);
+    raised.run();
+    for (const auto &r : {QPointF(1e-4, 6.9e-4), QPointF(1.5e-4, 4e-4), QPointF(6.5e-4, 7.5e-4),
+                          QPointF(6.99e-4, 7.99e-4)}) {
+        const float expected = plain::surfaceArea(raised, r.x(), r.y(), 6.0, 7800.0f, 3e-7f);
+        const float actual = raised.ab_Sm(r.x(), r.y());
+        EXPECT_TRUE(std::isfinite(actual));
+        EXPECT_TRUE(sameBits(actual, expected))
+            << r.x() << " " << r.y() << ": " << actual << " vs " << expected;
+    }
 }
 
 TEST(GranudistExactness, StoredRunningSumsFindTheSameSegmentAsTheWalk)

@@ -201,8 +201,12 @@ TEST(GranudistGrid, AcquireKeepsTheCurvesUntilTheNextRun)
     const double before = g.x_F().at(2000).y();
     g.acquire(VPeak(1.0, 3, 1e-3f, 2.0));
     EXPECT_EQ(g.x_F().at(2000).y(), before);
+    const QVector<QPointF> held = g.x_F();
     g.run();
     EXPECT_NEAR(g.x_F().at(2000).y(), 0.1, 1e-6);
+    // A curve taken before the run keeps the earlier values: 1/2 at the median 1e-4.
+    EXPECT_NEAR(held.at(2000).y(), 0.5, 1e-6);
+    EXPECT_EQ(held.at(2000).y(), before);
 }
 
 TEST(GranudistGrid, SettersIgnoreRejectedValues)
