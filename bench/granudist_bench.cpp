@@ -31,6 +31,19 @@ void BM_RunRosinRammler(benchmark::State &state)
 }
 BENCHMARK(BM_RunRosinRammler)->Unit(benchmark::kMillisecond);
 
+// The workspace makes a new calculator for every calculation, so the curves are fresh
+// allocations there.
+void BM_RunRosinRammlerNewObject(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Granudist g(onePeak(0, 1e-4, 5.0));
+        g.run();
+        benchmark::DoNotOptimize(g.x_f().constData());
+    }
+    setGridCounters(state, defaultGridPoints);
+}
+BENCHMARK(BM_RunRosinRammlerNewObject)->Unit(benchmark::kMillisecond);
+
 void BM_RunNormal(benchmark::State &state)
 {
     Granudist g(onePeak(1, 1e-4, 1e-5));

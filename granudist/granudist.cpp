@@ -59,9 +59,9 @@ bool isUsableStep(double step)
 
 // Cumulative value at a size whose grid index is quotient = size / step truncated: linear
 // between the points i and i + 1, a negative index clamped to the first point, and
-// `pastEnd` at and past the curve's last point.
-template <typename Quotient>
-float cumulativeAtIndex(const QVector<QPointF> &curve, Quotient quotient, float size, float pastEnd)
+// `pastEnd` at and past the curve's last point. The quotient is compared in double: a
+// float comparison would round a last index above 2^24 and end long curves early.
+float cumulativeAtIndex(const QVector<QPointF> &curve, double quotient, float size, float pastEnd)
 {
     const int last = curve.size() - 1;
     if (quotient >= last)
@@ -80,7 +80,8 @@ float cumulativeAtIndex(const QVector<QPointF> &curve, Quotient quotient, float 
 float memberCumulativeAt(const QVector<QPointF> &curve, float step, double bound)
 {
     const float size = static_cast<float>(bound);
-    return cumulativeAtIndex(curve, size / step, size, 1.0f);
+    const float quotient = size / step;
+    return cumulativeAtIndex(curve, quotient, size, 1.0f);
 }
 
 // A given curve keeps its own last value past its end. The curve is not empty.
@@ -105,6 +106,30 @@ QVector<QPointF> integrated(const QVector<QPointF> &frequency)
         cumulative.append(QPointF(frequency.at(i).x(), total));
     }
     return cumulative;
+}
+
+// Ksv / (density * share) times the left sum of f(h) / h * g over 500 steps of g from
+// `lower`, all in single precision; equal bounds give Ksv / (size * density) instead. A
+// sample at size 0 moves up to `zeroSize`. `frequencyAt` gives f at a sample size.
+template <typename FrequencyLookup>
+float surfaceArea(double Ksv, double density, float share, float lower, float upper, float zeroSize,
+                  FrequencyLookup frequencyAt)
+{
+    if (lower == upper) {
+        if (lower == 0.0f)
+            lower = zeroSize;
+        return static_cast<float>(Ksv / (static_cast<double>(lower) * density));
+    }
+    const float step = (upper - lower) / surfaceSteps;
+    float sum = 0.0f;
+    for (int i = 0; i < surfaceSteps; ++i) {
+        float h = static_cast<float>(i) * step + lower;
+        if (h == 0.0f)
+            h = 0.0f + zeroSize;
+        sum = sum + (frequencyAt(h) / h) * step;
+    }
+    const float massShare = static_cast<float>(density) * share;
+    return static_cast<float>(Ksv / massShare) * sum;
 }
 
 } // namespace
@@ -532,31 +557,17 @@ float Granudist::ab_Sm(QPointF r) const
 // the integral is a left sum over 500 steps in single precision.
 float Granudist::ab_Sm(double a, double b) const
 {
-    const float share = ab_F(a, b);
-    float lower = static_cast<float>(a);
-    const float upper = static_cast<float>(b);
-    const float zeroSize = precision / 2000.0f;
-    if (lower == upper) {
-        if (lower == 0.0f)
-            lower = zeroSize;
-        return static_cast<float>(Ksv / (static_cast<double>(lower) * density));
-    }
-    const float step = (upper - lower) / surfaceSteps;
-    SegmentSearch search(std::fabs(precision), rangeMax);
-    search.tabulate();
     const bool curveUsable = enabled && frequency.size() >= 2;
-    float sum = 0.0f;
-    for (int i = 0; i < surfaceSteps; ++i) {
-        float h = static_cast<float>(i) * step + lower;
-        if (h == 0.0f)
-            h = 0.0f + zeroSize;
-        float f = 0.0f;
+    SegmentSearch search(std::fabs(precision), rangeMax);
+    if (curveUsable)
+        search.tabulate();
+    const auto frequencyAtSize = [&](float h) {
         if (curveUsable && h >= rangeMin && h <= rangeMax && h > 0.0f)
-            f = valueOnSegment(frequency, search.lookup(h), h);
-        sum = sum + (f / h) * step;
-    }
-    const float massShare = density * share;
-    return static_cast<float>(Ksv / massShare) * sum;
+            return valueOnSegment(frequency, search.lookup(h), h);
+        return 0.0f;
+    };
+    return surfaceArea(Ksv, density, ab_F(a, b), static_cast<float>(a), static_cast<float>(b),
+                       precision / 2000.0f, frequencyAtSize);
 }
 
 float Granudist::ab_Sm(float a, float b) const
@@ -571,32 +582,18 @@ float Granudist::ab_Sm(QPointF r, double Ksv, double density, QPointF bounds, do
     const QVector<QPointF> frequencyCurve = curve != nullptr ? *curve : QVector<QPointF>();
     QVector<QPointF> cumulative = integrated(frequencyCurve);
     const float share = ab_F(r.x(), r.y(), step, &cumulative);
-    float lower = static_cast<float>(r.x());
-    const float upper = static_cast<float>(r.y());
-    const float zeroSize = static_cast<float>(step / 2000.0);
-    if (lower == upper) {
-        if (lower == 0.0f)
-            lower = zeroSize;
-        return static_cast<float>(Ksv / (static_cast<double>(lower) * density));
-    }
-    const float g = (upper - lower) / surfaceSteps;
     const bool curveUsable =
         frequencyCurve.size() >= 2 && isFinitePoint(bounds) && isUsableStep(step);
     SegmentSearch search(step, bounds.y());
     if (curveUsable)
         search.tabulate();
-    float sum = 0.0f;
-    for (int i = 0; i < surfaceSteps; ++i) {
-        float h = static_cast<float>(i) * g + lower;
-        if (h == 0.0f)
-            h = zeroSize;
-        float f = 0.0f;
+    const auto frequencyAtSize = [&](float h) {
         if (curveUsable && h >= bounds.x() && h <= bounds.y())
-            f = valueOnSegment(frequencyCurve, search.lookup(h), h);
-        sum = sum + (f / h) * g;
-    }
-    const float massShare = static_cast<float>(density) * share;
-    return static_cast<float>(Ksv / massShare) * sum;
+            return valueOnSegment(frequencyCurve, search.lookup(h), h);
+        return 0.0f;
+    };
+    return surfaceArea(Ksv, density, share, static_cast<float>(r.x()), static_cast<float>(r.y()),
+                       static_cast<float>(step / 2000.0), frequencyAtSize);
 }
 
 double Granudist::findDiameterAt(QVector<QPointF> *curve, double level)

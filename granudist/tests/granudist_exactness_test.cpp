@@ -1,32 +1,54 @@
 #include "granudist.h"
 #include "plainformulas.h"
 #include "segmentsearch.h"
+#include "testcurves.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 
 namespace {
 
 constexpr float defaultPi = 3.1415925f;
 constexpr float defaultPrecision = 5e-8f;
 
-bool sameBits(float a, float b)
+// Bit for bit, except that any NaN equals any NaN: the sign and payload of a NaN follow
+// the operand order the compiler picks for a product, which differs between builds.
+template <typename Real> bool sameBits(Real a, Real b)
 {
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool sameBits(double a, double b)
+// Uniform in [lo, hi) from the raw 32-bit draws, so the cases do not depend on the
+// standard library's distributions.
+class Draw
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+public:
+    explicit Draw(std::uint32_t seed)
+        : engine(seed)
+    {}
 
-QPair<QPointF, QPointF> pairOf(double fraction, double kind, double value, double shape)
-{
-    return qMakePair(QPointF(fraction, kind), QPointF(value, shape));
-}
+    double uniform(double lo, double hi)
+    {
+        return lo + (hi - lo) * (static_cast<double>(engine()) / 4294967296.0);
+    }
+
+    double logUniform(double lo, double hi)
+    {
+        return std::pow(10.0, uniform(std::log10(lo), std::log10(hi)));
+    }
+
+    int below(int n) { return static_cast<int>(engine() % static_cast<std::uint32_t>(n)); }
+
+private:
+    std::mt19937 engine;
+};
 
 void expectSameCurves(const QVector<QPointF> &actual, const QVector<QPointF> &expected)
 {
@@ -71,6 +93,60 @@ TEST(GranudistExactness, ElementFunctionsMatchTheTermByTermFormulas)
                     << (density ? " density " : " cumulative ") << actual << " vs " << expected;
             }
         }
+    }
+}
+
+// The normal cumulative skips the terms that round to +0; random peaks, with sizes both
+// anywhere on the grid and in the far tails where every term is near the subnormal range.
+TEST(GranudistExactness, RandomNormalPeaksMatchTheTermByTermFormulas)
+{
+    Draw draw(20261214);
+    const Granudist g;
+    for (int k = 0; k < 1500; ++k) {
+        const float a = static_cast<float>(draw.uniform(-3e-4, 1.2e-3));
+        const double b = draw.logUniform(1e-10, 3e-3);
+        const float x = static_cast<float>(k % 2 == 0 ? draw.uniform(0.0, 1.3e-3)
+                                                      : a + b * draw.uniform(-16.0, 4.0));
+        for (bool density : {true, false}) {
+            const float expected =
+                plain::elementFrequency(1, density, a, b, x, defaultPi, defaultPrecision);
+            const float actual = g.elementFrequency(1, density, a, b, x);
+            EXPECT_TRUE(sameBits(actual, expected))
+                << "a " << a << " b " << b << " x " << x << (density ? " density " : " cumulative ")
+                << actual << " vs " << expected;
+        }
+    }
+}
+
+// Random mixtures on short grids of random step and range: the Rosin-Rammler values settle
+// at different grid points, and normal peaks skip different terms at every point.
+TEST(GranudistExactness, RandomMixturesOnRandomGridsMatchThePlainForm)
+{
+    Draw draw(7001);
+    for (int k = 0; k < 24; ++k) {
+        QVector<QPair<QPointF, QPointF>> list;
+        const int peaks = 1 + draw.below(3);
+        for (int p = 0; p < peaks; ++p) {
+            const int kind = draw.below(4);
+            const double value = draw.logUniform(1e-6, 8e-4);
+            const double shape = kind == 1   ? draw.logUniform(1e-8, 3e-4)
+                                 : kind == 2 ? draw.uniform(0.05, 2.0)
+                                 : kind == 3 ? draw.uniform(0.0, 5.0)
+                                             : draw.logUniform(0.3, 400.0);
+            list.append(pairOf(draw.uniform(0.0, 1.0), kind, value, shape));
+        }
+        const float precision = static_cast<float>(draw.logUniform(5e-7, 5e-6));
+        const float rangeMin =
+            draw.below(3) == 0 ? static_cast<float>(draw.uniform(0.0, 4e-4)) : 0.0f;
+        const float rangeMax = static_cast<float>(draw.uniform(6e-4, 2e-3));
+        Granudist g(list);
+        g.setPrecision(precision);
+        g.setRange(rangeMin, rangeMax);
+        g.run();
+        const plain::Curves expected = plain::grid(list, rangeMin, rangeMax, precision, defaultPi);
+        SCOPED_TRACE(k);
+        expectSameCurves(g.x_f(), expected.frequency);
+        expectSameCurves(g.x_F(), expected.accumulated);
     }
 }
 
@@ -124,6 +200,21 @@ TEST(GranudistExactness, SurfaceAreaMatchesTheOneSizeAtATimeLookup)
             EXPECT_TRUE(sameBits(actual, expected))
                 << kind << " " << r.a << " " << r.b << ": " << actual << " vs " << expected;
         }
+    }
+    // A coarser step and a raised range: the grid still starts at 0 and so ends near
+    // 7e-4, and the lookups above it read its last value.
+    Granudist raised(1.0, 0, 3e-4f, 2.0);
+    raised.setPrecision(3e-7f);
+    raised.setRange(1e-4f, 8e-4f);
+    raised.setDensity(7800.0f);
+    raised.run();
+    for (const auto &r : {QPointF(1e-4, 6.9e-4), QPointF(1.5e-4, 4e-4), QPointF(6.5e-4, 7.5e-4),
+                          QPointF(6.99e-4, 7.99e-4)}) {
+        const float expected = plain::surfaceArea(raised, r.x(), r.y(), 6.0, 7800.0f, 3e-7f);
+        const float actual = raised.ab_Sm(r.x(), r.y());
+        EXPECT_TRUE(std::isfinite(actual));
+        EXPECT_TRUE(sameBits(actual, expected))
+            << r.x() << " " << r.y() << ": " << actual << " vs " << expected;
     }
 }
 

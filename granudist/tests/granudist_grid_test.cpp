@@ -1,4 +1,5 @@
 #include "granudist.h"
+#include "testcurves.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr double lnTwo = 0.6931471805599453;
 constexpr double pi = 3.141592653589793;
-
-QPair<QPointF, QPointF> pairOf(double fraction, double kind, double value, double shape)
-{
-    return qMakePair(QPointF(fraction, kind), QPointF(value, shape));
-}
 
 double rosinRammlerCumulative(double x, double median, double shape)
 {
@@ -112,6 +108,9 @@ TEST(GranudistGrid, ElementFractionNeedsAStepWideRange)
     EXPECT_EQ(g.elementFraction(3, 1e-4f, 2.0, 1e-5f, 1e-5f + 4e-8f), 0.0f);
     EXPECT_FALSE(g.isValidRange(1e-5f, 1e-5f + 4e-8f));
     EXPECT_TRUE(g.isValidRange(2e-5f, 1e-5f));
+    // exactly one step wide
+    EXPECT_TRUE(g.isValidRange(0.0f, 5e-8f));
+    EXPECT_NEAR(g.elementFraction(3, 1e-4f, 2.0, 0.0f, 5e-8f), 5e-4, 1e-10);
     EXPECT_NEAR(g.elementFraction(3, 1e-4f, 2.0, 1e-5f, 3e-5f), 0.2, 1e-7);
     EXPECT_NEAR(g.elementFraction(3, 1e-4f, 2.0, 3e-5f, 1e-5f), -0.2, 1e-7);
 }
@@ -202,8 +201,12 @@ TEST(GranudistGrid, AcquireKeepsTheCurvesUntilTheNextRun)
     const double before = g.x_F().at(2000).y();
     g.acquire(VPeak(1.0, 3, 1e-3f, 2.0));
     EXPECT_EQ(g.x_F().at(2000).y(), before);
+    const QVector<QPointF> held = g.x_F();
     g.run();
     EXPECT_NEAR(g.x_F().at(2000).y(), 0.1, 1e-6);
+    // A curve taken before the run keeps the earlier values: 1/2 at the median 1e-4.
+    EXPECT_NEAR(held.at(2000).y(), 0.5, 1e-6);
+    EXPECT_EQ(held.at(2000).y(), before);
 }
 
 TEST(GranudistGrid, SettersIgnoreRejectedValues)

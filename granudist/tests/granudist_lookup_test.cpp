@@ -1,4 +1,5 @@
 #include "granudist.h"
+#include "testcurves.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,6 @@ namespace {
 constexpr double lnTwo = 0.6931471805599453;
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
-
-// F(x) = x / 1e-3 and f(x) = 1e3 on the whole grid: interpolation is exact.
-Granudist uniformDistribution()
-{
-    Granudist g(1.0, 3, 1e-3f, 2.0);
-    g.run();
-    return g;
-}
-
-QVector<QPointF> curveOf(std::initializer_list<QPointF> points)
-{
-    return QVector<QPointF>(points);
-}
 
 TEST(GranudistFraction, WholeRangeOfTheDefaultPeakIsOne)
 {
@@ -48,6 +36,17 @@ TEST(GranudistFraction, ShareBetweenTwoSizes)
     rr.run();
     // Rosin-Rammler: F(2e-4) - F(1e-4) = exp(-ln2) - exp(-32 ln2)
     EXPECT_NEAR(rr.ab_F(1e-4, 2e-4), 0.5 - std::pow(2.0, -32), 2e-6);
+}
+
+TEST(GranudistFraction, MemberCurveCountsAsCompleteAtItsLastPoint)
+{
+    // F = x / 1e-3, whose last grid point 999.95e-6 holds 0.99995: at and past that point
+    // the member form reads 1.
+    const Granudist g = uniformDistribution();
+    EXPECT_EQ(g.ab_F(0.0, 1e-3), 1.0f);
+    EXPECT_NEAR(g.ab_F(5e-4, 1e-3), 0.5, 1e-6);
+    EXPECT_NEAR(g.ab_F(999.9e-6, 999.97e-6), 1.0 - 0.9999, 1e-6);
+    EXPECT_EQ(g.ab_F(999.96e-6, 1e-3), 0.0f);
 }
 
 TEST(GranudistFraction, BoundsOutsideTheRangeOrNotFiniteGiveZero)
@@ -172,6 +171,16 @@ TEST(GranudistLookup, CurveFormOfTheFrequencyLookup)
     // The walk reaches the upper bound before it passes x.
     EXPECT_EQ(Granudist::modifiedFrequency(1.5f, 1.0, QPointF(0.0, 1.5), &curve), 0.0f);
 
+    // The running sum adds the step in double before rounding: with the step 0.01 the
+    // fifth sum is 0.0500000007 and passes the float just below it, so the segment is
+    // (4, 5), flat at 0; adding the single-precision step would give 0.049999997 there
+    // and the segment (5, 6).
+    QVector<QPointF> stepUp;
+    for (int i = 0; i <= 10; ++i)
+        stepUp.append(QPointF(i * 0.01, i <= 5 ? 0.0 : 1.0));
+    const float belowFifth = std::nextafter(0.05f, 0.0f);
+    EXPECT_EQ(Granudist::modifiedFrequency(belowFifth, 0.01, QPointF(0.0, 1.0), &stepUp), 0.0f);
+
     EXPECT_EQ(Granudist::modifiedFrequency(0.5f, 1.0, bounds, nullptr), 0.0f);
     for (double step : {0.0, -1.0, nan, inf})
         EXPECT_EQ(Granudist::modifiedFrequency(0.5f, step, bounds, &curve), 0.0f) << step;
@@ -252,6 +261,10 @@ TEST(GranudistDiameter, LevelSearchOnGivenCurves)
     QVector<QPointF> flat = curveOf({{1, 0.0}, {2, 0.5}, {3, 0.5}});
     EXPECT_DOUBLE_EQ(Granudist::findDiameterAt(&flat, 0.9), 1.0);
 
+    // The first segment that holds the level is taken, not a later one that also does.
+    QVector<QPointF> shelf = curveOf({{1, 0.0}, {2, 0.5}, {3, 0.5}, {4, 1.0}});
+    EXPECT_DOUBLE_EQ(Granudist::findDiameterAt(&shelf, 0.5), 2.0);
+
     QVector<QPointF> falling = curveOf({{1, 0.0}, {2, 0.6}, {3, 0.5}});
     EXPECT_EQ(Granudist::findDiameterAt(&falling, 0.5), 0.0);
     EXPECT_EQ(Granudist::findDiameterAt(nullptr, 0.5), 0.0);
@@ -321,6 +334,23 @@ TEST(GranudistSurface, CurveFormIntegratesTheGivenFrequencyCurve)
                 6.0 / (5e-10 * 1000.0), 1.2e7 * 1e-6);
     EXPECT_FALSE(
         std::isfinite(Granudist::ab_Sm(QPointF(x1, x2), 6.0, 1000.0, bounds, 1e-6, nullptr)));
+}
+
+TEST(GranudistSurface, CurveFormOnALinearFrequency)
+{
+    // f = 2x on [0, 1] every 0.1: its trapezoid integral is x^2 exactly, so the share of
+    // [0.2, 0.6] is 0.32, and f(h) / h = 2 makes the sum 2 * 0.4 wherever f is read.
+    QVector<QPointF> curve;
+    for (int i = 0; i <= 10; ++i)
+        curve.append(QPointF(i * 0.1, 2.0 * i * 0.1));
+    const QPointF range(0.2, 0.6);
+    const double whole = 6.0 / (1000.0 * 0.32) * 0.8;
+    EXPECT_NEAR(Granudist::ab_Sm(range, 6.0, 1000.0, QPointF(0.0, 1.0), 0.1, &curve), whole,
+                whole * 1e-5);
+    // Bounds from 0.3 on: the samples below it read 0, so the sum covers 0.3 of the 0.4.
+    const double cut = 6.0 / (1000.0 * 0.32) * 0.6;
+    EXPECT_NEAR(Granudist::ab_Sm(range, 6.0, 1000.0, QPointF(0.3, 1.0), 0.1, &curve), cut,
+                cut * 1e-5);
 }
 
 } // namespace

@@ -1,15 +1,11 @@
 #include "granudist.h"
+#include "testcurves.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-QVector<QPointF> curveOf(std::initializer_list<QPointF> points)
-{
-    return QVector<QPointF>(points);
-}
 
 double sumOfValues(const QVector<QPointF> &curve)
 {
@@ -45,8 +41,7 @@ TEST(GranudistNumeric, DefaultPeakGivesZeroPointThenTheNumericRange)
 TEST(GranudistNumeric, NumberFrequencyFallsWithTheCubeOfTheSize)
 {
     // A constant mass frequency: numbers go as 1 / x^3.
-    Granudist g(1.0, 3, 1e-3f, 2.0);
-    g.run();
+    const Granudist g = uniformDistribution();
     const QVector<QPointF> numeric = g.generateNumericFrequency(1e-4f, 4e-4f);
     const QVector<QPointF> f = g.x_f();
     ASSERT_GT(numeric.size(), 3);
@@ -57,6 +52,22 @@ TEST(GranudistNumeric, NumberFrequencyFallsWithTheCubeOfTheSize)
     EXPECT_EQ(twice.x(), static_cast<double>(4000.0f * 5e-8f));
     EXPECT_NEAR(first.y() / twice.y(), std::pow(twice.x() / first.x(), 3.0), 1e-4);
     EXPECT_NEAR(sumOfValues(numeric), 1.0, 1e-5);
+}
+
+TEST(GranudistNumeric, NormalisingSumIsSinglePrecision)
+{
+    // A constant mass frequency from the first grid point on: numbers fall as 1 / j^3. In a
+    // single-precision sum the terms past j of about 300 fall below half a unit in the last
+    // place and are lost, about 1 / (2 * 300^2) / zeta(3) = 4.6e-6 of the total; so the
+    // values, divided by that sum, add up to 1 + 4e-6 rather than 1.
+    const Granudist g = uniformDistribution();
+    const QVector<QPointF> numeric = g.generateNumericFrequency(5e-8f, 1e-3f);
+    ASSERT_EQ(numeric.size(), 20000);
+    EXPECT_EQ(numeric.at(0).y(), 0.0);
+    EXPECT_NEAR(numeric.at(1).y() / numeric.at(2).y(), 8.0, 1e-5);
+    const double excess = sumOfValues(numeric) - 1.0;
+    EXPECT_GT(excess, 2e-6);
+    EXPECT_LT(excess, 8e-6);
 }
 
 TEST(GranudistNumeric, RangeWithoutGridPointGivesTheZeroPointAlone)

@@ -1,3 +1,4 @@
+#include "testcurves.h"
 #include "vpeak.h"
 #include "vpeakdistribution.h"
 
@@ -7,11 +8,6 @@
 #include <limits>
 
 namespace {
-
-QPair<QPointF, QPointF> pairOf(double fraction, double kind, double value, double shape)
-{
-    return qMakePair(QPointF(fraction, kind), QPointF(value, shape));
-}
 
 TEST(VPeak, DefaultPeakIsAllZero)
 {
