@@ -89,6 +89,8 @@ public:
 
 private:
     Term foldedTerm(const QString &part) const;
+    QPair<int, int> dissolveFirstGroup(const QString &f, const QVector<int> &match, int open,
+                                       QString *out) const;
     Terms expandDerived(const QString &name, int depthLeft) const;
     int derivedIndex(const QString &name) const;
     bool isBaseForm(const Terms &dimension) const;

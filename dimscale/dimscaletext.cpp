@@ -50,6 +50,17 @@ bool isLetterBeforeBracket(const QString &t, int i)
     return c > 0x7F && QChar::isLetter(c);
 }
 
+// Whether fixIndexForm() puts "^1" before position i (at least 1) of t.
+bool needsIndexBefore(const QString &t, int i)
+{
+    const QChar c = t.at(i);
+    if (c.unicode() > 0xFF)
+        return false;
+    if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char(')'))
+        return !isIndexChar(t.at(i - 1));
+    return c == QLatin1Char('(') && isLetterBeforeBracket(t, i - 1);
+}
+
 // A term has its own exponent when it ends in a digit that is also an index character;
 // a digit outside Latin-1 cannot be read as an exponent and stays part of the word.
 bool endsInOwnIndex(QChar last)
@@ -62,11 +73,12 @@ bool endsInOwnIndex(const QString &t)
     return !t.isEmpty() && endsInOwnIndex(t.back());
 }
 
-// Term end after position i; 'balanced' tells whether "(" and ")" are equally often among
-// positions 0 to i, so callers that walk the text keep running counts.
-bool termEndsAfter(const QString &t, int i, bool balanced)
+// Term end after position i of a text that ends before 'end'; 'balanced' tells whether "("
+// and ")" are equally often from its start to i, so callers that walk the text keep running
+// counts.
+bool termEndsWithin(const QString &t, int i, int end, bool balanced)
 {
-    if (i == t.size() - 1)
+    if (i == end - 1)
         return true;
     const QChar next = t.at(i + 1);
     if (next == QLatin1Char('/') || next == QLatin1Char('*'))
@@ -75,6 +87,11 @@ bool termEndsAfter(const QString &t, int i, bool balanced)
     if (!nextIsIndex && isIndexChar(t.at(i)))
         return true;
     return balanced && t.at(i) == QLatin1Char(')') && !nextIsIndex;
+}
+
+bool termEndsAfter(const QString &t, int i, bool balanced)
+{
+    return termEndsWithin(t, i, t.size(), balanced);
 }
 
 // Whether seperate() of a text without spaces gives two or more parts: a cut before the last
@@ -120,24 +137,39 @@ bool holdsNumberCharacter(const QString &t)
     return false;
 }
 
-// Position of the bracket that matches each bracket of a well-nested text; empty when the
-// text is not well nested.
-QVector<int> matchingBrackets(const QString &t)
+// Fills 'match' at the positions 'from' to 'to' - 1 of t with the position of the matching
+// bracket (-1 for other characters); false when that range is not well nested. An open
+// bracket holds the one opened before it until it is closed, so the table doubles as the
+// stack and the buffer can be reused.
+bool matchBrackets(const QString &t, int from, int to, QVector<int> *match)
 {
-    QVector<int> match(t.size(), -1);
-    QVector<int> open;
-    for (int i = 0; i < t.size(); ++i) {
+    if (match->size() < t.size())
+        match->resize(t.size());
+    int *const m = match->data();
+    int top = -1;
+    for (int i = from; i < to; ++i) {
         if (t.at(i) == QLatin1Char('(')) {
-            open.append(i);
+            m[i] = top;
+            top = i;
         } else if (t.at(i) == QLatin1Char(')')) {
-            if (open.isEmpty())
-                return {};
-            match[i] = open.back();
-            match[open.back()] = i;
-            open.removeLast();
+            if (top < 0)
+                return false;
+            const int below = m[top];
+            m[top] = i;
+            m[i] = top;
+            top = below;
+        } else {
+            m[i] = -1;
         }
     }
-    return open.isEmpty() ? match : QVector<int>();
+    return top < 0;
+}
+
+// The table of matchBrackets(); empty when the text is not well nested.
+QVector<int> matchingBrackets(const QString &t)
+{
+    QVector<int> match;
+    return matchBrackets(t, 0, t.size(), &match) ? match : QVector<int>();
 }
 
 // Whether t[a, b) splits into one term only; walks depth 0 and jumps over groups.
@@ -177,6 +209,48 @@ void removeOuterPair(const QString &t, const QVector<int> &match, int *a, int *b
         ++*a;
         --*b;
     }
+}
+
+// Folds the exponents that a single term in t[a, b) carries inside its own brackets
+// ("m^2" of "((m^2)^3)") into 'exponent'; writing the group's exponent behind them would
+// join the digits. Walks index ranges, so deep nesting folds in linear time.
+float foldOwnExponents(const QString &t, const QVector<int> &match, int *a, int *b, float exponent)
+{
+    while (*b > *a && endsInOwnIndex(t.at(*b - 1)) && isSingleTerm(t, *a, *b, match)) {
+        float sign = 1;
+        if (t.at(*a) == QLatin1Char('/'))
+            sign = -1;
+        if (t.at(*a) == QLatin1Char('/') || t.at(*a) == QLatin1Char('*'))
+            ++*a;
+        int c = *b;
+        while (c > *a && isIndexChar(t.at(c - 1)))
+            --c;
+        exponent = exponent * (IndexText::read(t.mid(c, *b - c)) * sign);
+        *b = c;
+        for (int pass = 0; pass < 2; ++pass)
+            removeOuterPair(t, match, a, b);
+    }
+    return exponent;
+}
+
+// Whether t[from, to), put into text that was prepared for dissolving, leaves it prepared: the
+// piece is balanced, and no character in it or just after it needs an explicit exponent.
+bool keepsPreparedForm(const QString &t, int from, int to)
+{
+    int depth = 0;
+    const int checkedTo = std::min(to + 2, t.size());
+    for (int i = from; i < checkedTo; ++i) {
+        const QChar c = t.at(i);
+        if (i < to) {
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if ((c == QLatin1Char(')') && --depth < 0) || c == QLatin1Char(' '))
+                return false;
+        }
+        if (i > 0 && needsIndexBefore(t, i))
+            return false;
+    }
+    return depth == 0 && !t.isEmpty() && isIndexChar(t.back());
 }
 
 } // namespace
@@ -222,7 +296,7 @@ bool Dimscale::isIncludedNumber(QString t) const
 bool Dimscale::isBracketWrong(QString t) const
 {
     int depth = 0;
-    for (const QChar c : t) {
+    for (const QChar c : qAsConst(t)) {
         if (c == QLatin1Char('('))
             ++depth;
         else if (c == QLatin1Char(')') && --depth < 0)
@@ -339,14 +413,7 @@ QString Dimscale::removeOutBracket(QString t) const
 
 QString Dimscale::fixIndexForm(QString t) const
 {
-    const auto marked = [&t](int i) {
-        const QChar c = t.at(i);
-        if (c.unicode() > 0xFF)
-            return false;
-        if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char(')'))
-            return !isIndexChar(t.at(i - 1));
-        return c == QLatin1Char('(') && isLetterBeforeBracket(t, i - 1);
-    };
+    const auto marked = [&t](int i) { return needsIndexBefore(t, i); };
     int marks = 0;
     for (int i = 1; i < t.size(); ++i)
         marks += marked(i) ? 1 : 0;
@@ -374,9 +441,6 @@ QString Dimscale::fixIndexForm(QString t) const
 
 Dimscale::Term Dimscale::foldedTerm(const QString &part) const
 {
-    // A single term that still carries its own exponent ("m^2" of "((m^2)^3)") folds it into
-    // the group's exponent; writing the group's exponent behind it would join the digits.
-    // The fold walks index ranges of the word, so deep nesting folds in linear time.
     const Term first = transform(part);
     const QString &word = first.first;
     if (!endsInOwnIndex(word) || hasSeveralTerms(word))
@@ -384,23 +448,9 @@ Dimscale::Term Dimscale::foldedTerm(const QString &part) const
     const QVector<int> match = matchingBrackets(word);
     if (match.isEmpty() && isIncludedBracket(word))
         return first;
-    float exponent = first.second;
     int a = 0;
     int b = word.size();
-    while (b > a && endsInOwnIndex(word.at(b - 1)) && isSingleTerm(word, a, b, match)) {
-        float sign = 1;
-        if (word.at(a) == QLatin1Char('/'))
-            sign = -1;
-        if (word.at(a) == QLatin1Char('/') || word.at(a) == QLatin1Char('*'))
-            ++a;
-        int c = b;
-        while (c > a && isIndexChar(word.at(c - 1)))
-            --c;
-        exponent = exponent * (IndexText::read(word.mid(c, b - c)) * sign);
-        b = c;
-        for (int pass = 0; pass < 2; ++pass)
-            removeOuterPair(word, match, &a, &b);
-    }
+    const float exponent = foldOwnExponents(word, match, &a, &b, first.second);
     return Term(word.mid(a, b - a), exponent);
 }
 
@@ -458,16 +508,99 @@ QString Dimscale::dissolveBracket(QString t) const
     return result;
 }
 
+QPair<int, int> Dimscale::dissolveFirstGroup(const QString &f, const QVector<int> &match, int open,
+                                             QString *out) const
+{
+    const int close = match.at(open);
+    const BracketCondition c = LRCondition(f, open, close);
+    const float multiplier = float(c.sign * c.index);
+    out->resize(0);
+    out->reserve(f.size());
+    out->append(f.constData(), c.left);
+
+    // Each part of the group, as seperate() cuts it, read as transform() and foldedTerm() read
+    // it; in well-nested text removing one enclosing pair is taking off a matched pair.
+    const auto appendPart = [&](int a, int b) {
+        float sign = 1;
+        if (f.at(a) == QLatin1Char('/'))
+            sign = -1;
+        if (f.at(a) == QLatin1Char('/') || f.at(a) == QLatin1Char('*'))
+            ++a;
+        float exponent = sign;
+        if (a < b && endsInOwnIndex(f.at(b - 1))) {
+            int start = b;
+            while (start > a && isIndexChar(f.at(start - 1)))
+                --start;
+            exponent = IndexText::read(f.mid(start, b - start)) * sign;
+            b = start;
+            removeOuterPair(f, match, &a, &b);
+        }
+        removeOuterPair(f, match, &a, &b);
+        if (a < b && endsInOwnIndex(f.at(b - 1)) && isSingleTerm(f, a, b, match))
+            exponent = foldOwnExponents(f, match, &a, &b, exponent);
+
+        const QChar previous = out->isEmpty() ? QChar() : out->back();
+        if (a == b && !previous.isNull() && isIndexChar(previous))
+            out->append(QLatin1Char('*'));
+        const bool bracketed = a < b && !isSingleTerm(f, a, b, match);
+        if (bracketed)
+            out->append(QLatin1Char('('));
+        out->append(f.constData() + a, b - a);
+        if (bracketed)
+            out->append(QLatin1Char(')'));
+        out->append(QLatin1Char('^'));
+        out->append(IndexText::writePositional(double(exponent * multiplier)));
+    };
+    // Cuts fall at depth 0 only, so the walk jumps from each "(" to its ")".
+    int start = open + 1;
+    for (int i = start; i < close; ++i) {
+        if (f.at(i) == QLatin1Char('('))
+            i = match.at(i);
+        if (termEndsWithin(f, i, close, true)) {
+            appendPart(start, i + 1);
+            start = i + 1;
+        }
+    }
+    if (start < close)
+        appendPart(start, close);
+    const int replaced = out->size();
+    out->append(f.constData() + c.right + 1, f.size() - c.right - 1);
+    return qMakePair(c.left, replaced);
+}
+
 QString Dimscale::dissolveBracketDeep(QString t) const
 {
     // Iterates instead of recursing on depth, and stops when a pass changes nothing, which is
-    // where malformed brackets end up.
+    // where malformed brackets end up. Well-nested text is dissolved in place of
+    // dissolveBracket() with the same result; two buffers and the bracket table are reused, so
+    // a pass over a long text copies it once and allocates nothing large. Once a pass has left
+    // the text prepared (no spaces, explicit exponents, well nested), only the replaced piece
+    // can change that, and the text before it holds no bracket.
     QString current = t;
+    QString next;
+    QVector<int> match;
+    bool prepared = false;
+    int unchangedBefore = 0;
     for (;;) {
-        const QString next = dissolveBracket(current);
-        if (!isIncludedBracket(current) || next == current)
-            return next;
-        current = next;
+        const QString f = prepared ? current : fixIndexForm(withoutSpaces(current));
+        const int open = f.indexOf(QLatin1Char('('), prepared ? unchangedBefore : 0);
+        // Without brackets the pass gives the explicit-exponent form and the last pass is done.
+        if (open < 0 && !f.contains(QLatin1Char(')')))
+            return f;
+        if (open >= 0 && (prepared || !isBracketWrong(f))
+            && matchBrackets(f, open, findRBracket(f, open) + 1, &match)) {
+            const QPair<int, int> replaced = dissolveFirstGroup(f, match, open, &next);
+            if (next == current)
+                return next;
+            prepared = keepsPreparedForm(next, replaced.first, replaced.second);
+            unchangedBefore = replaced.first;
+        } else {
+            prepared = false;
+            next = dissolveBracket(current);
+            if (!isIncludedBracket(current) || next == current)
+                return next;
+        }
+        current.swap(next);
     }
 }
 

@@ -65,6 +65,7 @@ TEST(DimscaleToSI, FactorTable)
         {"L", float(0.001)},
         {"(kg*(m/s)^2)/s", 1},
         {"mm^3", float(1e-9)},
+        {"cm", float(0.01)},
         {"cm2", float(1e-4)},
         {"um/mm", float(0.001)},
     };
@@ -185,7 +186,7 @@ TEST(DimscaleToUnit, SameDimensionOnly)
 {
     const Dimscale d;
     EXPECT_EQ(d.toUnit("mm", "m"), float(0.001));
-    EXPECT_EQ(d.toUnit("m", "mm"), 1.0f / float(0.001));
+    EXPECT_EQ(d.toUnit("m", "mm"), 999.99994f); // 1 / float(0.001), divided in single precision
     EXPECT_EQ(d.toUnit("kN", "N"), 1000);
     EXPECT_EQ(d.toUnit("um", "um"), 1);
     EXPECT_EQ(d.toUnit("m", "s"), 0);

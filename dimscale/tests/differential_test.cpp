@@ -2,6 +2,7 @@
 // tree rather than from the text: prefix times unit, table words, exponents in
 // {±1, ±2, ±3, 0.5} in every written form, groups nested to depth 4 and bare "1".
 #include "dimscale.h"
+#include "dissolvesteps.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,35 @@ TEST(DimscaleDifferential, FactorMatchesGeneratedTree)
         EXPECT_NEAR(actual / expected, 1.0, 1e-6) << text.toStdString();
     }
     EXPECT_GT(checked, 1000);
+}
+
+// The whole-text dissolving keeps its pass results in reused buffers and checks only the
+// replaced piece between passes; it must give exactly the text of the passes one by one, also
+// for groups side by side, nested chains and groups after a term.
+TEST(DimscaleDifferential, DeepDissolvingMatchesStepByStep)
+{
+    const Dimscale d;
+    Generator generator(977);
+    const QString joints[] = {"", "*", "/", "^2", "2", "^-0.5/", "-1*"};
+    std::mt19937 pick(31);
+    for (int round = 0; round < 250; ++round) {
+        double unused = 0;
+        const QString single = generator.expression(4, 1, &unused, &unused);
+        EXPECT_EQ(d.dissolveBracketDeep(single), dissolveStepByStep(d, single))
+            << single.toStdString();
+
+        QString chain = generator.expression(2, 1, &unused, &unused);
+        QString sequence;
+        for (int link = 0, links = 2 + int(pick() % 6); link < links; ++link) {
+            const QString piece = generator.expression(2, 1, &unused, &unused);
+            const QString &joint = joints[pick() % (sizeof joints / sizeof *joints)];
+            chain = "(" + chain + ")" + joint + piece;
+            sequence += "(" + piece + ")" + joint;
+        }
+        for (const QString &text : {chain, sequence})
+            EXPECT_EQ(d.dissolveBracketDeep(text), dissolveStepByStep(d, text))
+                << text.toStdString();
+    }
 }
 
 } // namespace

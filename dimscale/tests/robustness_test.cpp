@@ -2,6 +2,7 @@
 // that hold for any text (spaces carry no meaning, a factor is never negative, well-nested
 // brackets always dissolve).
 #include "dimscale.h"
+#include "dissolvesteps.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ void exercise(const Dimscale &d, const QString &text, std::mt19937 &random)
 
     const QString spaceless = QString(text).remove(QLatin1Char(' '));
     const QString dissolved = d.dissolveBracketDeep(text);
+    EXPECT_EQ(dissolved, dissolveStepByStep(d, text));
     if (!d.isBracketWrong(spaceless)) {
         EXPECT_FALSE(d.isIncludedBracket(dissolved));
     }
