@@ -75,7 +75,7 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
     }
     circle.failed = false;
     const double r = circle.radius;
-    circle.move_x(std::min(std::max(circle.center.x, zone.X1() + r), zone.X2() - r));
+    keepBetweenWalls(circle);
     if (fromTop) {
         circle.move_y(zone.Y2() - r);
     }
@@ -116,6 +116,8 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
         const double top = landing + r;
         heightLimit = std::min(heightLimit, top);
         circle.move_y(top - r);
+        // A restart is a new drop: rolling may have carried the circle past a wall.
+        keepBetweenWalls(circle);
     }
 
     if (!isPlaceable(circle)) {
@@ -124,6 +126,12 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
         ++work.failed;
     }
     return circle;
+}
+
+void SlideDownRun::keepBetweenWalls(sphere_2D &circle) const
+{
+    const double r = circle.radius;
+    circle.move_x(std::min(std::max(circle.center.x, zone.X1() + r), zone.X2() - r));
 }
 
 bool SlideDownRun::isClearOfView(dpoint p, double r)
@@ -228,12 +236,32 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
         if (moveToSupport(circle, hit, support)) {
             twoSupports.take(circle.center);
         }
-        if (std::abs(circle.center.x - wallX) < r) {
+        const bool nearWall = std::abs(circle.center.x - wallX) < r;
+        const bool nearFloor = !nearWall && std::abs(circle.center.y - zone.Y1()) < r;
+        const dpoint onFloor =
+            nearFloor ? floorRestPoint(hitCircle.center, stepStart, r, zone.Y1(), direction)
+                      : circle.center;
+        // A floor place beyond the wall ahead means the orbit meets that wall first.
+        const bool pastWall =
+            direction == -1 ? onFloor.x + r > zone.X2() : onFloor.x - r < zone.X1();
+        if (nearWall || (nearFloor && pastWall)) {
             wall.take(arc.return_point_x_wall(r, wallX, direction));
             circle.move(wall.at);
-        } else if (std::abs(circle.center.y - zone.Y1()) < r) {
-            floor.take(floorRestPoint(hitCircle.center, stepStart, r, zone.Y1(), direction));
+        } else if (nearFloor) {
+            floor.take(onFloor);
             circle.move(floor.at);
+        }
+        // A place that overlaps the pile or leaves the zone is no resting place. At the
+        // wall or on the floor the member in the way is met first: it is a second support.
+        if ((wall.set || floor.set) && !isSoundRest(circle.center, r)) {
+            wall.set = false;
+            floor.set = false;
+            if (moveToSupport(circle, hit, support)) {
+                twoSupports.take(circle.center);
+            }
+        }
+        if (twoSupports.set && !isSoundRest(twoSupports.at, r)) {
+            twoSupports.set = false;
         }
         if (twoSupports.set || wall.set || floor.set) {
             return choose(circle, twoSupports, wall, floor, hit, support);
@@ -306,11 +334,11 @@ SlideDownRun::Roll SlideDownRun::choose(sphere_2D &circle, const Slot &twoSuppor
 
 bool SlideDownRun::isPlaceable(const sphere_2D &circle)
 {
-    if (circle.failed || !isFinite(circle.center)) {
-        return false;
-    }
-    const double r = circle.radius;
-    const dpoint c = circle.center;
+    return !circle.failed && isFinite(circle.center) && isSoundRest(circle.center, circle.radius);
+}
+
+bool SlideDownRun::isSoundRest(dpoint c, double r)
+{
     const double slack =
         kClearanceSlack
         * std::max({std::abs(zone.X1()), std::abs(zone.X2()), std::abs(zone.Y1()),

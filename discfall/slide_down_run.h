@@ -42,7 +42,10 @@ private:
     bool moveToSupport(sphere_2D &circle, int hit, int &support);
     Roll choose(sphere_2D &circle, const Slot &twoSupports, const Slot &wall, const Slot &floor,
                 int hit, int support) const;
+    void keepBetweenWalls(sphere_2D &circle) const;
     bool isPlaceable(const sphere_2D &circle);
+    // Inside the zone and clear of the whole pile, both up to a relative 1e-9.
+    bool isSoundRest(dpoint c, double r);
     double margin(double r) const;
 
     PileIndex &pile;
