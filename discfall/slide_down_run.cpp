@@ -233,7 +233,7 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
         Slot wall;
         Slot floor;
         int support = -1;
-        if (moveToSupport(circle, hit, support)) {
+        if (moveToSupport(circle, hit, support, circle.center)) {
             twoSupports.take(circle.center);
         }
         const bool nearWall = std::abs(circle.center.x - wallX) < r;
@@ -256,7 +256,8 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
         if ((wall.set || floor.set) && !isSoundRest(circle.center, r)) {
             wall.set = false;
             floor.set = false;
-            if (moveToSupport(circle, hit, support)) {
+            // Of the two cradles, the one met first lies nearer to where the step began.
+            if (moveToSupport(circle, hit, support, stepStart)) {
                 twoSupports.take(circle.center);
             }
         }
@@ -270,7 +271,7 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
     return Roll::Restart;
 }
 
-bool SlideDownRun::moveToSupport(sphere_2D &circle, int hit, int &support)
+bool SlideDownRun::moveToSupport(sphere_2D &circle, int hit, int &support, dpoint firstChoice)
 {
     const sphere_2D &hitCircle = pile.member(hit);
     const double r = circle.radius;
@@ -292,8 +293,8 @@ bool SlideDownRun::moveToSupport(sphere_2D &circle, int hit, int &support)
                 continue;
             }
             find_excircle_with_2_sphere tangent;
-            const dpoint place =
-                tangent.return_unique_point(hitCircle, member, circle, circle.center);
+            const dpoint place = tangent.return_unique_point(hitCircle, member, circle,
+                                                             moved ? circle.center : firstChoice);
             if (!tangent.valid() || !isFinite(place)) {
                 continue;
             }

@@ -39,7 +39,10 @@ private:
     bool moveToClearRow(sphere_2D &circle);
     int highestContact(const sphere_2D &circle, bool &columnEmpty);
     Roll roll(sphere_2D &circle, int hit);
-    bool moveToSupport(sphere_2D &circle, int hit, int &support);
+    // Moves the circle into the cradle of the hit circle and each touching member in
+    // turn; the first cradle is the one nearer to firstChoice, later ones the ones
+    // nearer to the circle.
+    bool moveToSupport(sphere_2D &circle, int hit, int &support, dpoint firstChoice);
     Roll choose(sphere_2D &circle, const Slot &twoSupports, const Slot &wall, const Slot &floor,
                 int hit, int support) const;
     void keepBetweenWalls(sphere_2D &circle) const;
