@@ -20,7 +20,9 @@
 // over. A floor place beyond the wall the circle rolls toward becomes the place
 // where its orbit meets that wall; a floor or wall place that overlaps a circle
 // becomes the cradle of that circle and the one rolled on. When no place is
-// left, the rolling goes on.
+// left, the rolling goes on. A restart that starts inside circles it left out
+// judges its places by the circles in view only; the final check still uses
+// the whole pile.
 //
 // A start that overlaps the pile moves to the first free place on its row,
 // scanning from the right wall to the left one.

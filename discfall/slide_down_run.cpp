@@ -84,6 +84,7 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
     ++drop;
     excludedInDrop.resize(static_cast<size_t>(pile.size()), 0);
     heightLimit = std::numeric_limits<double>::infinity();
+    restRulesByView = false;
 
     for (;;) {
         if (!isClearOfView(circle.center, r) && !moveToClearRow(circle)) {
@@ -118,6 +119,11 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
         circle.move_y(top - r);
         // A restart is a new drop: rolling may have carried the circle past a wall.
         keepBetweenWalls(circle);
+        // Started inside circles it left out, the drop can only tunnel on: from here
+        // only the circles in view judge its resting places, and the final check decides.
+        if (!restRulesByView && !isSoundRest(circle.center, r, false)) {
+            restRulesByView = true;
+        }
     }
 
     if (!isPlaceable(circle)) {
@@ -176,7 +182,10 @@ int SlideDownRun::highestContact(const sphere_2D &circle, bool &columnEmpty)
     double best = -std::numeric_limits<double>::infinity();
     int hit = -1;
     columnEmpty = true;
-    for (int band = pile.highestBand(x - reach, x + reach); band >= 0; --band) {
+    // Members in view have their top, and so their centre, below the height limit.
+    const int firstBand =
+        std::min(pile.highestBand(x - reach, x + reach), pile.bandAt(heightLimit));
+    for (int band = firstBand; band >= 0; --band) {
         if (hit >= 0 && pile.bandTop(band) + reach + slack < best) {
             break;
         }
@@ -253,7 +262,7 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
         }
         // A place that overlaps the pile or leaves the zone is no resting place. At the
         // wall or on the floor the member in the way is met first: it is a second support.
-        if ((wall.set || floor.set) && !isSoundRest(circle.center, r)) {
+        if ((wall.set || floor.set) && !isSoundRest(circle.center, r, restRulesByView)) {
             wall.set = false;
             floor.set = false;
             // Of the two cradles, the one met first lies nearer to where the step began.
@@ -261,7 +270,7 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
                 twoSupports.take(circle.center);
             }
         }
-        if (twoSupports.set && !isSoundRest(twoSupports.at, r)) {
+        if (twoSupports.set && !isSoundRest(twoSupports.at, r, restRulesByView)) {
             twoSupports.set = false;
         }
         if (twoSupports.set || wall.set || floor.set) {
@@ -335,10 +344,11 @@ SlideDownRun::Roll SlideDownRun::choose(sphere_2D &circle, const Slot &twoSuppor
 
 bool SlideDownRun::isPlaceable(const sphere_2D &circle)
 {
-    return !circle.failed && isFinite(circle.center) && isSoundRest(circle.center, circle.radius);
+    return !circle.failed && isFinite(circle.center)
+           && isSoundRest(circle.center, circle.radius, false);
 }
 
-bool SlideDownRun::isSoundRest(dpoint c, double r)
+bool SlideDownRun::isSoundRest(dpoint c, double r, bool viewOnly)
 {
     const double slack =
         kClearanceSlack
@@ -352,6 +362,9 @@ bool SlideDownRun::isSoundRest(dpoint c, double r)
     const double reach = r + pile.largestRadius() + margin(r);
     pile.collect(c.x - reach, c.x + reach, c.y - reach, c.y + reach, candidates);
     for (const int j : candidates) {
+        if (viewOnly && !inView(j)) {
+            continue;
+        }
         ++work.pairTests;
         if (!isClearOf(pile.member(j), c, r)) {
             return false;

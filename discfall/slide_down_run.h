@@ -47,8 +47,9 @@ private:
                 int hit, int support) const;
     void keepBetweenWalls(sphere_2D &circle) const;
     bool isPlaceable(const sphere_2D &circle);
-    // Inside the zone and clear of the whole pile, both up to a relative 1e-9.
-    bool isSoundRest(dpoint c, double r);
+    // Inside the zone and clear of the whole pile (or of the members in view), both
+    // up to a relative 1e-9.
+    bool isSoundRest(dpoint c, double r, bool viewOnly);
     double margin(double r) const;
 
     PileIndex &pile;
@@ -57,6 +58,7 @@ private:
     SlideDownDeposition::Counters &work;
 
     double heightLimit = 0.0;
+    bool restRulesByView = false;
     int drop = 0;
     std::vector<int> excludedInDrop;
     std::vector<int> candidates;
