@@ -1,6 +1,7 @@
 #include "arrange_circles_by_distance.h"
 
 #include "discfall_functions.h"
+#include "member_selection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,8 +107,8 @@ void arrange_circles_by_distance::set_ranked_particles()
     ranked_indexes = order;
     for (int index : qAsConst(order)) {
         ranked_distances.append(values.at(index));
-        ranked.append(set.at(index));
     }
+    ranked = membersAt(set, order);
     is_valid = true;
 }
 

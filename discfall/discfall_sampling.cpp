@@ -54,7 +54,10 @@ QVector<sphere_2D> Discfall::generate_spheres(int n, double dmin, double dmax, d
     }
     // One time stamp per set, so that circle i always gets the seed t + i.
     const std::uint32_t t = currentSecond();
-    spheres.reserve(n);
+    spheres.resize(n);
+    // Filled through data(): GCC 12 at -O3 warns falsely (-Wstringop-overflow) inside
+    // QVector<sphere_2D>::append.
+    sphere_2D *out = spheres.data();
     for (int i = 1; i <= n; ++i) {
         std::srand(t + static_cast<std::uint32_t>(i));
         const double u1 = unitFraction();
@@ -66,7 +69,7 @@ QVector<sphere_2D> Discfall::generate_spheres(int n, double dmin, double dmax, d
         sphere_2D c;
         c.acquire(dpoint(x, y), r);
         c.set_density(density);
-        spheres.append(c);
+        out[i - 1] = c;
     }
     return spheres;
 }

@@ -79,8 +79,9 @@ bool Discfall::isCleanPosExists(QVector<sphere_2D> set, sphere_2D *c, dpoint a, 
     if (c == nullptr) {
         return false;
     }
-    for (int i = 0; i <= n; ++i) {
-        const dpoint p = pointOnRow(a, b, n, i);
+    // A wider counter: n may be INT_MAX.
+    for (long long i = 0; i <= n; ++i) {
+        const dpoint p = pointOnRow(a, b, n, static_cast<int>(i));
         bool clear = true;
         for (const sphere_2D &member : set) {
             if (!isClearOf(member, p, c->radius)) {

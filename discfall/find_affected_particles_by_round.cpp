@@ -1,6 +1,7 @@
 #include "find_affected_particles_by_round.h"
 
 #include "discfall_functions.h"
+#include "member_selection.h"
 
 void find_affected_particles_by_round::acquire(QVector<sphere_2D> members, sphere_2D circle,
                                                dpoint centre, double R, int sideCode)
@@ -28,10 +29,10 @@ void find_affected_particles_by_round::set_affected_particles()
                             : side == 1 ? x > ring_centre.x
                                         : x == ring_centre.x;
         if (member.radius + ring_radius <= d && d < member.radius + outer_radius && onSide) {
-            found.append(member);
             found_indexes.append(i);
         }
     }
+    found = membersAt(set, found_indexes);
     found_count = found.size();
     is_valid = found_count != 0;
     if (is_valid) {

@@ -1,5 +1,7 @@
 #include "find_affected_particles_by_x_zone.h"
 
+#include "member_selection.h"
+
 void find_affected_particles_by_x_zone::acquire(QVector<sphere_2D> members, sphere_2D circle)
 {
     clear();
@@ -20,10 +22,10 @@ void find_affected_particles_by_x_zone::set_affected_particles()
         const double dx = member.center.x - x;
         const double reach = member.radius + target_radius;
         if (dx * dx < reach * reach) {
-            found.append(member);
             found_indexes.append(i);
         }
     }
+    found = membersAt(set, found_indexes);
     found_count = found.size();
     is_valid = found_count != 0;
 }

@@ -119,6 +119,14 @@ int PileIndex::highestBand(double xLow, double xHigh) const
     return highest;
 }
 
+int PileIndex::bandAt(double y) const
+{
+    if (search == Search::FullScan) {
+        return 0;
+    }
+    return row(y);
+}
+
 double PileIndex::bandTop(int band) const
 {
     if (search == Search::FullScan || band == rows - 1) {

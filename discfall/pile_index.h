@@ -29,6 +29,8 @@ public:
     // Every member of a band has its centre below bandTop. The highest band
     // holding a member whose centre may lie in [xLow, xHigh]; -1 when none.
     int highestBand(double xLow, double xHigh) const;
+    // The band that holds centres at height y (the highest band for y above the grid).
+    int bandAt(double y) const;
     double bandTop(int band) const;
     // Members of one band whose centre may lie in [xLow, xHigh], in pile order.
     void collectBand(int band, double xLow, double xHigh, std::vector<int> &out) const;

@@ -13,8 +13,16 @@
 // the walls), falls onto the highest circle below it, and rolls over that
 // circle in arc steps whose turn grows by pi/32 per step until it rests on the
 // floor, against a wall or in the cradle of two circles. When it cannot rest,
-// it starts again from its landing height without the circle it rolled on and
-// without everything reaching as high as itself.
+// it starts again from its landing height, between the walls, without the
+// circle it rolled on and without everything reaching as high as itself.
+//
+// A resting place that would overlap the pile or leave the rectangle is passed
+// over. A floor place beyond the wall the circle rolls toward becomes the place
+// where its orbit meets that wall; a floor or wall place that overlaps a circle
+// becomes the cradle of that circle and the one rolled on. When no place is
+// left, the rolling goes on. A restart that starts inside circles it left out
+// judges its places by the circles in view only; the final check still uses
+// the whole pile.
 //
 // A start that overlaps the pile moves to the first free place on its row,
 // scanning from the right wall to the left one.
@@ -25,8 +33,9 @@
 // has `failed` set and is not part of the pile: a radius that is not positive,
 // a value that is not finite, a circle wider or taller than the rectangle, an
 // inverted rectangle, a start that overlaps the pile with no free place on its
-// row, a rolling step that cannot be computed, or a resting place that would
-// overlap the pile or leave the rectangle.
+// row, a rolling step that cannot be computed, or a drop that still ends where
+// it would overlap the pile (a restart no longer sees the circles it left out,
+// so it can fall through them).
 //
 // The pile search runs over a uniform grid; the full scan decides identically
 // and serves as the plain reference.

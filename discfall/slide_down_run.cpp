@@ -75,7 +75,7 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
     }
     circle.failed = false;
     const double r = circle.radius;
-    circle.move_x(std::min(std::max(circle.center.x, zone.X1() + r), zone.X2() - r));
+    keepBetweenWalls(circle);
     if (fromTop) {
         circle.move_y(zone.Y2() - r);
     }
@@ -84,6 +84,7 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
     ++drop;
     excludedInDrop.resize(static_cast<size_t>(pile.size()), 0);
     heightLimit = std::numeric_limits<double>::infinity();
+    restRulesByView = false;
 
     for (;;) {
         if (!isClearOfView(circle.center, r) && !moveToClearRow(circle)) {
@@ -116,6 +117,13 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
         const double top = landing + r;
         heightLimit = std::min(heightLimit, top);
         circle.move_y(top - r);
+        // A restart is a new drop: rolling may have carried the circle past a wall.
+        keepBetweenWalls(circle);
+        // Started inside circles it left out, the drop can only tunnel on: from here
+        // only the circles in view judge its resting places, and the final check decides.
+        if (!restRulesByView && !isSoundRest(circle.center, r, false)) {
+            restRulesByView = true;
+        }
     }
 
     if (!isPlaceable(circle)) {
@@ -124,6 +132,12 @@ sphere_2D SlideDownRun::settle(sphere_2D circle, bool fromTop)
         ++work.failed;
     }
     return circle;
+}
+
+void SlideDownRun::keepBetweenWalls(sphere_2D &circle) const
+{
+    const double r = circle.radius;
+    circle.move_x(std::min(std::max(circle.center.x, zone.X1() + r), zone.X2() - r));
 }
 
 bool SlideDownRun::isClearOfView(dpoint p, double r)
@@ -168,7 +182,10 @@ int SlideDownRun::highestContact(const sphere_2D &circle, bool &columnEmpty)
     double best = -std::numeric_limits<double>::infinity();
     int hit = -1;
     columnEmpty = true;
-    for (int band = pile.highestBand(x - reach, x + reach); band >= 0; --band) {
+    // Members in view have their top, and so their centre, below the height limit.
+    const int firstBand =
+        std::min(pile.highestBand(x - reach, x + reach), pile.bandAt(heightLimit));
+    for (int band = firstBand; band >= 0; --band) {
         if (hit >= 0 && pile.bandTop(band) + reach + slack < best) {
             break;
         }
@@ -225,15 +242,36 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
         Slot wall;
         Slot floor;
         int support = -1;
-        if (moveToSupport(circle, hit, support)) {
+        if (moveToSupport(circle, hit, support, circle.center)) {
             twoSupports.take(circle.center);
         }
-        if (std::abs(circle.center.x - wallX) < r) {
+        const bool nearWall = std::abs(circle.center.x - wallX) < r;
+        const bool nearFloor = !nearWall && std::abs(circle.center.y - zone.Y1()) < r;
+        const dpoint onFloor =
+            nearFloor ? floorRestPoint(hitCircle.center, stepStart, r, zone.Y1(), direction)
+                      : circle.center;
+        // A floor place beyond the wall ahead means the orbit meets that wall first.
+        const bool pastWall =
+            direction == -1 ? onFloor.x + r > zone.X2() : onFloor.x - r < zone.X1();
+        if (nearWall || (nearFloor && pastWall)) {
             wall.take(arc.return_point_x_wall(r, wallX, direction));
             circle.move(wall.at);
-        } else if (std::abs(circle.center.y - zone.Y1()) < r) {
-            floor.take(floorRestPoint(hitCircle.center, stepStart, r, zone.Y1(), direction));
+        } else if (nearFloor) {
+            floor.take(onFloor);
             circle.move(floor.at);
+        }
+        // A place that overlaps the pile or leaves the zone is no resting place. At the
+        // wall or on the floor the member in the way is met first: it is a second support.
+        if ((wall.set || floor.set) && !isSoundRest(circle.center, r, restRulesByView)) {
+            wall.set = false;
+            floor.set = false;
+            // Of the two cradles, the one met first lies nearer to where the step began.
+            if (moveToSupport(circle, hit, support, stepStart)) {
+                twoSupports.take(circle.center);
+            }
+        }
+        if (twoSupports.set && !isSoundRest(twoSupports.at, r, restRulesByView)) {
+            twoSupports.set = false;
         }
         if (twoSupports.set || wall.set || floor.set) {
             return choose(circle, twoSupports, wall, floor, hit, support);
@@ -242,7 +280,7 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
     return Roll::Restart;
 }
 
-bool SlideDownRun::moveToSupport(sphere_2D &circle, int hit, int &support)
+bool SlideDownRun::moveToSupport(sphere_2D &circle, int hit, int &support, dpoint firstChoice)
 {
     const sphere_2D &hitCircle = pile.member(hit);
     const double r = circle.radius;
@@ -264,8 +302,8 @@ bool SlideDownRun::moveToSupport(sphere_2D &circle, int hit, int &support)
                 continue;
             }
             find_excircle_with_2_sphere tangent;
-            const dpoint place =
-                tangent.return_unique_point(hitCircle, member, circle, circle.center);
+            const dpoint place = tangent.return_unique_point(hitCircle, member, circle,
+                                                             moved ? circle.center : firstChoice);
             if (!tangent.valid() || !isFinite(place)) {
                 continue;
             }
@@ -306,11 +344,12 @@ SlideDownRun::Roll SlideDownRun::choose(sphere_2D &circle, const Slot &twoSuppor
 
 bool SlideDownRun::isPlaceable(const sphere_2D &circle)
 {
-    if (circle.failed || !isFinite(circle.center)) {
-        return false;
-    }
-    const double r = circle.radius;
-    const dpoint c = circle.center;
+    return !circle.failed && isFinite(circle.center)
+           && isSoundRest(circle.center, circle.radius, false);
+}
+
+bool SlideDownRun::isSoundRest(dpoint c, double r, bool viewOnly)
+{
     const double slack =
         kClearanceSlack
         * std::max({std::abs(zone.X1()), std::abs(zone.X2()), std::abs(zone.Y1()),
@@ -323,6 +362,9 @@ bool SlideDownRun::isPlaceable(const sphere_2D &circle)
     const double reach = r + pile.largestRadius() + margin(r);
     pile.collect(c.x - reach, c.x + reach, c.y - reach, c.y + reach, candidates);
     for (const int j : candidates) {
+        if (viewOnly && !inView(j)) {
+            continue;
+        }
         ++work.pairTests;
         if (!isClearOf(pile.member(j), c, r)) {
             return false;

@@ -39,10 +39,17 @@ private:
     bool moveToClearRow(sphere_2D &circle);
     int highestContact(const sphere_2D &circle, bool &columnEmpty);
     Roll roll(sphere_2D &circle, int hit);
-    bool moveToSupport(sphere_2D &circle, int hit, int &support);
+    // Moves the circle into the cradle of the hit circle and each touching member in
+    // turn; the first cradle is the one nearer to firstChoice, later ones the ones
+    // nearer to the circle.
+    bool moveToSupport(sphere_2D &circle, int hit, int &support, dpoint firstChoice);
     Roll choose(sphere_2D &circle, const Slot &twoSupports, const Slot &wall, const Slot &floor,
                 int hit, int support) const;
+    void keepBetweenWalls(sphere_2D &circle) const;
     bool isPlaceable(const sphere_2D &circle);
+    // Inside the zone and clear of the whole pile (or of the members in view), both
+    // up to a relative 1e-9.
+    bool isSoundRest(dpoint c, double r, bool viewOnly);
     double margin(double r) const;
 
     PileIndex &pile;
@@ -51,6 +58,7 @@ private:
     SlideDownDeposition::Counters &work;
 
     double heightLimit = 0.0;
+    bool restRulesByView = false;
     int drop = 0;
     std::vector<int> excludedInDrop;
     std::vector<int> candidates;

@@ -1,4 +1,5 @@
 #include "arrange_circles_by_distance.h"
+#include "circle_fixtures.h"
 #include "find_affected_particles_by_round.h"
 #include "find_affected_particles_by_x_zone.h"
 #include "mirel_rank.h"
@@ -9,21 +10,7 @@
 
 namespace {
 
-sphere_2D circle(double x, double y, double r, int n = -1)
-{
-    sphere_2D c;
-    c.acquire(dpoint(x, y), r, n);
-    return c;
-}
-
-QVector<int> classes(const QVector<sphere_2D> &set)
-{
-    QVector<int> numbers;
-    for (const sphere_2D &c : set) {
-        numbers.append(c.Class_number());
-    }
-    return numbers;
-}
+using namespace circle_fixtures;
 
 TEST(ColumnFinder, TakesOverlappingExtentsOnly)
 {

@@ -1,3 +1,4 @@
+#include "circle_fixtures.h"
 #include "discfall.h"
 
 #include <gtest/gtest.h>
@@ -6,19 +7,7 @@
 
 namespace {
 
-sphere_2D circle(double x, double y, double r, int n = -1)
-{
-    sphere_2D c;
-    c.acquire(dpoint(x, y), r, n);
-    return c;
-}
-
-zone_square zone(double x1, double x2, double y1, double y2)
-{
-    zone_square z;
-    z.acquire(x1, x2, y1, y2);
-    return z;
-}
+using namespace circle_fixtures;
 
 // Chain circles of diameter 2 at (2, y0) and (5, y0), enlarged by r = 1 to
 // radius 2: they meet at (3.5, y0 -+ sqrt(1.75)).

@@ -1,3 +1,4 @@
+#include "circle_fixtures.h"
 #include "discfall.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,7 @@
 
 namespace {
 
-zone_square zone(double x1, double x2, double y1, double y2)
-{
-    zone_square z;
-    z.acquire(x1, x2, y1, y2);
-    return z;
-}
+using namespace circle_fixtures;
 
 // Runs `body` until it starts and ends within one calendar second; returns
 // that second. Bounded: a second boundary can be crossed at most once or twice.

@@ -1,31 +1,11 @@
+#include "circle_fixtures.h"
 #include "discfall.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-sphere_2D circle(double x, double y, double r, int n = -1)
-{
-    sphere_2D c;
-    c.acquire(dpoint(x, y), r, n);
-    return c;
-}
-
-zone_square zone(double x1, double x2, double y1, double y2)
-{
-    zone_square z;
-    z.acquire(x1, x2, y1, y2);
-    return z;
-}
-
-QVector<int> classes(const QVector<sphere_2D> &set)
-{
-    QVector<int> numbers;
-    for (const sphere_2D &c : set) {
-        numbers.append(c.Class_number());
-    }
-    return numbers;
-}
+using namespace circle_fixtures;
 
 TEST(DiscfallSets, CrossedNeedsTwoCommonPoints)
 {

@@ -1,3 +1,4 @@
+#include "circle_fixtures.h"
 #include "deposition_profiles.h"
 #include "discfall.h"
 #include "slide_down_deposition.h"
@@ -13,30 +14,17 @@
 
 namespace {
 
+using namespace circle_fixtures;
 using deposition_profiles::Kind;
 
 constexpr double kNear = 1e-9;
-
-zone_square zoneOf(double X1, double X2, double Y1, double Y2)
-{
-    zone_square zone;
-    zone.acquire(X1, X2, Y1, Y2);
-    return zone;
-}
-
-sphere_2D circleAt(double x, double y, double r, int classNumber = -1)
-{
-    sphere_2D c;
-    c.acquire(dpoint(x, y), r, 1000.0, classNumber);
-    return c;
-}
 
 // Circles of the given radii dropped at the given x, indexed by input order.
 QVector<sphere_2D> drops(std::initializer_list<std::pair<double, double>> xAndRadius)
 {
     QVector<sphere_2D> circles;
     for (const auto &[x, r] : xAndRadius) {
-        circles.append(circleAt(x, 0.0, r, circles.size()));
+        circles.append(circle(x, 0.0, r, circles.size()));
     }
     return circles;
 }
@@ -93,22 +81,29 @@ struct HandCase
 TEST(SlideDownHandCases, LastCircleRestsWhereTheGeometrySays)
 {
     const double root3 = std::sqrt(3.0);
-    const zone_square room = zoneOf(0, 10, 0, 10);
+    const zone_square room = zone(0, 10, 0, 10);
     const HandCase cases[] = {
         {"lands right of the hit and rolls right", drops({{5, 1}, {5.5, 1}}), room, 7, 1},
         {"lands left of the hit and rolls left", drops({{5, 1}, {4.5, 1}}), room, 3, 1},
         {"odd class number on the hit rolls right", drops({{1, 1}, {5, 1}, {5, 1}}), room, 7, 1},
-        {"stops against the right wall", drops({{1, 1}, {1.5, 1}}), zoneOf(0, 3, 0, 10), 2,
+        {"stops against the right wall", drops({{1, 1}, {1.5, 1}}), zone(0, 3, 0, 10), 2,
          1 + root3},
         {"sits in the cradle of two circles", drops({{3, 1}, {5, 1}, {4.2, 1}}), room, 4,
          1 + root3},
         {"a column touched only at its edge is empty", drops({{5, 2}, {8, 1}}), room, 8, 1},
-        {"a zone below zero works like one above", drops({{5, 1}, {5, 1}}), zoneOf(0, 10, -20, -10),
+        {"a zone below zero works like one above", drops({{5, 1}, {5, 1}}), zone(0, 10, -20, -10),
          3, -19},
         {"a landing that would sink below the floor stays on the floor",
-         drops({{5, 0.5}, {8.4, 3}}), zoneOf(0, 12, 0, 10), 8.4, 3},
+         drops({{5, 0.5}, {8.4, 3}}), zone(0, 12, 0, 10), 8.4, 3},
         {"a small circle rests on the floor against a big one", drops({{5, 4}, {6, 1}}),
-         zoneOf(0, 12, 0, 10), 5 + 4, 1},
+         zone(0, 12, 0, 10), 5 + 4, 1},
+        // The floor place beside the hit is 0.02 too narrow: the neighbour is met first.
+        {"a floor place that overlaps a neighbour becomes the cradle on both",
+         drops({{10, 1}, {6.02, 1}, {9.5, 1}}), zone(0, 20, 0, 20), 8.01,
+         1 + std::sqrt(4 - 1.99 * 1.99)},
+        // The floor place beside the hit lies 0.01 beyond the wall: the wall is met first.
+        {"a floor place beyond the wall becomes the wall rest", drops({{2.99, 1}, {2.5, 1}}),
+         zone(0, 20, 0, 20), 1, 1 + std::sqrt(4 - 1.99 * 1.99)},
     };
     for (const HandCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +128,7 @@ TEST(SlideDownHandCases, RollingOffAFloorCircleEndsOnTheFloorBesideIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.hitRadius << " " << c.r << " " << c.dropOffset);
         const QVector<sphere_2D> out =
-            arrange(drops({{10, c.hitRadius}, {10 + c.dropOffset, c.r}}), zoneOf(0, 20, 0, 20));
+            arrange(drops({{10, c.hitRadius}, {10 + c.dropOffset, c.r}}), zone(0, 20, 0, 20));
         const double side = 2 * std::sqrt(c.hitRadius * c.r);
         expectAt(out[1], c.dropOffset > 0 ? 10 + side : 10 - side, c.r);
     }
@@ -141,7 +136,7 @@ TEST(SlideDownHandCases, RollingOffAFloorCircleEndsOnTheFloorBesideIt)
 
 TEST(SlideDownInput, OutOfRangeXIsClampedToTheWalls)
 {
-    const QVector<sphere_2D> out = arrange(drops({{-3, 1}, {50, 1}}), zoneOf(0, 10, 0, 10));
+    const QVector<sphere_2D> out = arrange(drops({{-3, 1}, {50, 1}}), zone(0, 10, 0, 10));
     expectAt(out[0], 1, 1);
     expectAt(out[1], 9, 1);
 }
@@ -157,19 +152,19 @@ TEST(SlideDownInput, UnplaceableCirclesFailWhereTheyStartAndStayOutOfThePile)
         zone_square zone;
     };
     const Case cases[] = {
-        {"zero radius", circleAt(5, 2, 0), zoneOf(0, 10, 0, 10)},
-        {"negative radius", circleAt(5, 2, -1), zoneOf(0, 10, 0, 10)},
-        {"x not a number", circleAt(nan, 2, 1), zoneOf(0, 10, 0, 10)},
-        {"y infinite", circleAt(5, inf, 1), zoneOf(0, 10, 0, 10)},
-        {"radius infinite", circleAt(5, 2, inf), zoneOf(0, 10, 0, 10)},
-        {"wider than the zone", circleAt(5, 2, 5.5), zoneOf(0, 10, 0, 20)},
-        {"taller than the zone", circleAt(5, 2, 1.5), zoneOf(0, 10, 0, 2.5)},
-        {"inverted zone", circleAt(5, 2, 1), zoneOf(10, 0, 0, 10)},
-        {"zone bound not finite", circleAt(5, 2, 1), zoneOf(0, inf, 0, 10)},
+        {"zero radius", circle(5, 2, 0), zone(0, 10, 0, 10)},
+        {"negative radius", circle(5, 2, -1), zone(0, 10, 0, 10)},
+        {"x not a number", circle(nan, 2, 1), zone(0, 10, 0, 10)},
+        {"y infinite", circle(5, inf, 1), zone(0, 10, 0, 10)},
+        {"radius infinite", circle(5, 2, inf), zone(0, 10, 0, 10)},
+        {"wider than the zone", circle(5, 2, 5.5), zone(0, 10, 0, 20)},
+        {"taller than the zone", circle(5, 2, 1.5), zone(0, 10, 0, 2.5)},
+        {"inverted zone", circle(5, 2, 1), zone(10, 0, 0, 10)},
+        {"zone bound not finite", circle(5, 2, 1), zone(0, inf, 0, 10)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        sphere_2D follower = circleAt(c.circle.center.x, 0, 0.5, 1);
+        sphere_2D follower = circle(c.circle.center.x, 0, 0.5, 1);
         const QVector<sphere_2D> out = arrange({c.circle, follower}, c.zone);
         ASSERT_EQ(out.size(), 2);
         EXPECT_TRUE(out[0].failed);
@@ -182,20 +177,20 @@ TEST(SlideDownInput, UnplaceableCirclesFailWhereTheyStartAndStayOutOfThePile)
     }
     // The follower of a failed circle falls straight to the floor: the failure is not in the pile.
     const QVector<sphere_2D> out =
-        arrange({circleAt(5, 2, 0), circleAt(5, 0, 1, 1)}, zoneOf(0, 10, 0, 10));
+        arrange({circle(5, 2, 0), circle(5, 0, 1, 1)}, zone(0, 10, 0, 10));
     expectAt(out[1], 5, 1);
 }
 
 TEST(SlideDownStart, StartBesideAHighCircleKeepsItsColumn)
 {
     // The big circle fills the band at the top, but the start does not touch it.
-    const QVector<sphere_2D> out = arrange(drops({{2, 2}, {7, 1}}), zoneOf(0, 10, 0, 4));
+    const QVector<sphere_2D> out = arrange(drops({{2, 2}, {7, 1}}), zone(0, 10, 0, 4));
     expectAt(out[1], 7, 1);
 }
 
 TEST(SlideDownStart, StartOnAHighCircleMovesToTheFirstFreePlaceFromTheRight)
 {
-    const QVector<sphere_2D> out = arrange(drops({{5, 2}, {5, 1}}), zoneOf(0, 10, 0, 4));
+    const QVector<sphere_2D> out = arrange(drops({{5, 2}, {5, 1}}), zone(0, 10, 0, 4));
     expectAt(out[1], 9, 1);
 }
 
@@ -203,7 +198,7 @@ TEST(SlideDownStart, NoFreePlaceOnTheStartRowFailsAtTheStart)
 {
     // Three circles fill the width up to the top; the fourth has nowhere to start.
     const QVector<sphere_2D> out =
-        arrange(drops({{2, 2}, {6, 2}, {10, 2}, {6, 1}}), zoneOf(0, 12, 0, 4));
+        arrange(drops({{2, 2}, {6, 2}, {10, 2}, {6, 1}}), zone(0, 12, 0, 4));
     expectAt(out[0], 2, 2);
     expectAt(out[1], 6, 2);
     expectAt(out[2], 10, 2);
@@ -229,16 +224,26 @@ TEST(SlideDownEntry, QtEntryKeepsOrderAndRadiiAndReportsFailures)
 
 TEST(SlideDownSettle, EmptyPileGoesToTheFloorWhateverTheStart)
 {
-    const zone_square zone = zoneOf(0, 10, 0, 10);
+    const zone_square room = zone(0, 10, 0, 10);
     for (const bool fromTop : {true, false}) {
-        expectAt(Discfall().return_Emin_2D_sphere({}, circleAt(4, 6, 1), zone, fromTop), 4, 1);
+        expectAt(Discfall().return_Emin_2D_sphere({}, circle(4, 6, 1), room, fromTop), 4, 1);
     }
+}
+
+TEST(SlideDownSettle, StartFromOwnHeightOrFromTheTop)
+{
+    const QVector<sphere_2D> pile = {circle(5, 1, 1)};
+    const zone_square room = zone(0, 10, 0, 10);
+    // From its own height the start overlaps the pile and moves right to the wall.
+    expectAt(Discfall().return_Emin_2D_sphere(pile, circle(5, 2.5, 1), room, false), 9, 1);
+    // From the top it lands on the circle and rolls right off its odd class number.
+    expectAt(Discfall().return_Emin_2D_sphere(pile, circle(5, 2.5, 1), room, true), 7, 1);
 }
 
 TEST(CleanPosition, FirstClearPointFromAToBWins)
 {
     const Discfall discfall;
-    const QVector<sphere_2D> set = {circleAt(0, 0, 1)};
+    const QVector<sphere_2D> set = {circle(0, 0, 1)};
     struct Case
     {
         const char *name;
@@ -257,10 +262,10 @@ TEST(CleanPosition, FirstClearPointFromAToBWins)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        sphere_2D circle = circleAt(9, 9, 1);
-        EXPECT_EQ(discfall.isCleanPosExists(set, &circle, c.a, c.b, c.n), c.found);
-        EXPECT_EQ(circle.center.x, c.x);
-        EXPECT_EQ(circle.center.y, c.found ? 0.0 : 9.0);
+        sphere_2D moving = circle(9, 9, 1);
+        EXPECT_EQ(discfall.isCleanPosExists(set, &moving, c.a, c.b, c.n), c.found);
+        EXPECT_EQ(moving.center.x, c.x);
+        EXPECT_EQ(moving.center.y, c.found ? 0.0 : 9.0);
     }
 }
 
@@ -337,25 +342,45 @@ class RandomPiles : public ::testing::TestWithParam<Kind>
 {
 };
 
+// Besides the default seed, seeds on which passed-over resting places (a floor place
+// overlapping a neighbour or beyond a wall) once left pockets that every later circle
+// failed in, up to a fifth of a roomy zone.
 TEST_P(RandomPiles, SettledPileIsSoundAndInInputOrder)
 {
-    const auto profile = deposition_profiles::make(GetParam(), 300);
-    const QVector<sphere_2D> out = arrange(profile.circles, profile.zone);
-    ASSERT_EQ(out.size(), profile.circles.size());
-    for (int i = 0; i < out.size(); ++i) {
-        EXPECT_EQ(out[i].class_number, i);
-        EXPECT_EQ(out[i].radius, profile.circles[i].radius);
+    for (const std::uint64_t seed : {12345u, 1009u, 1011u, 1035u, 1042u}) {
+        SCOPED_TRACE(seed);
+        const auto profile = deposition_profiles::make(GetParam(), 300, seed);
+        const QVector<sphere_2D> out = arrange(profile.circles, profile.zone);
+        ASSERT_EQ(out.size(), profile.circles.size());
+        for (int i = 0; i < out.size(); ++i) {
+            EXPECT_EQ(out[i].class_number, i);
+            EXPECT_EQ(out[i].radius, profile.circles[i].radius);
+        }
+        const PileCheck result = check(out, profile.zone);
+        EXPECT_EQ(result.notFinite, 0);
+        EXPECT_EQ(result.outside, 0);
+        EXPECT_EQ(result.overlaps, 0);
+        EXPECT_EQ(result.unsupported, 0);
+        if (GetParam() == Kind::OverFilled) {
+            EXPECT_GT(result.failed, out.size() / 2);
+        } else {
+            EXPECT_LE(result.failed, out.size() * 2 / 100);
+        }
     }
+}
+
+// In this pile a circle rolls past a wall before it restarts; restarted from there it
+// would fall outside the zone and fail.
+TEST(SlideDownRestart, RestartsStartBetweenTheWalls)
+{
+    const auto profile = deposition_profiles::make(Kind::RoomySquare, 120, 25);
+    SlideDownDeposition deposition;
+    const QVector<sphere_2D> out = deposition.arrange(profile.circles, profile.zone);
+    EXPECT_GT(deposition.counters().restarts, 0);
     const PileCheck result = check(out, profile.zone);
-    EXPECT_EQ(result.notFinite, 0);
+    EXPECT_EQ(result.failed, 0);
     EXPECT_EQ(result.outside, 0);
     EXPECT_EQ(result.overlaps, 0);
-    EXPECT_EQ(result.unsupported, 0);
-    if (GetParam() == Kind::OverFilled) {
-        EXPECT_GT(result.failed, out.size() / 2);
-    } else {
-        EXPECT_LE(result.failed, out.size() * 2 / 100);
-    }
 }
 
 TEST_P(RandomPiles, GridSearchMatchesFullScanBitForBit)
