@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDebug>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -23,11 +22,6 @@ int gridPointCount(float rangeMin, float rangeMax, float precision)
     if (!(quotient >= 1.0f) || quotient > maxGridPoints)
         return 0;
     return static_cast<int>(quotient);
-}
-
-QPair<QPointF, QPointF> pairOf(const VPeak &peak)
-{
-    return peak.oldDataMode();
 }
 
 // Interpolates on the segment (upper - 1, upper) in single precision; a segment that
@@ -313,9 +307,9 @@ void Granudist::acquire(VPeak peak)
 
 void Granudist::acquire(QVector<VPeak> list)
 {
-    peaks.clear();
-    peaks.reserve(list.size());
-    std::transform(list.cbegin(), list.cend(), std::back_inserter(peaks), pairOf);
+    VPeakDistribution d;
+    d.acquire(list);
+    acquire(d);
 }
 
 void Granudist::run()
@@ -623,22 +617,22 @@ double Granudist::findDiameterAt(double level) const
 
 double Granudist::d10_volume() const
 {
-    return accumulated.isEmpty() ? 0.0 : findDiameterAt(0.1);
+    return findDiameterAt(0.1);
 }
 
 double Granudist::d50_volume() const
 {
-    return accumulated.isEmpty() ? 0.0 : findDiameterAt(0.5);
+    return findDiameterAt(0.5);
 }
 
 double Granudist::d90_volume() const
 {
-    return accumulated.isEmpty() ? 0.0 : findDiameterAt(0.9);
+    return findDiameterAt(0.9);
 }
 
 double Granudist::d97_volume() const
 {
-    return accumulated.isEmpty() ? 0.0 : findDiameterAt(0.97);
+    return findDiameterAt(0.97);
 }
 
 // Mass frequency to number frequency: f(x) / x^3, normalised so that the values (not an
@@ -756,10 +750,8 @@ QVector<double> Granudist::particleDiameterGroup(VPeakDistribution d, int count)
     Granudist calculator;
     calculator.acquire(d);
     calculator.run();
-    return getDiameterDistributionFromNumericalFrequency(
-        calculator.generateNumericFrequency(calculator.numericRangeMin, calculator.numericRangeMax,
-                                            1.0f),
-        count);
+    return getDiameterDistributionFromNumericalFrequency(calculator.generateNumericFrequency(),
+                                                         count);
 }
 
 QVector<double> Granudist::particleDiameterGroup(int mode, float value, float shape, int count)

@@ -43,7 +43,6 @@ TEST(GranudistNumeric, NumberFrequencyFallsWithTheCubeOfTheSize)
     // A constant mass frequency: numbers go as 1 / x^3.
     const Granudist g = uniformDistribution();
     const QVector<QPointF> numeric = g.generateNumericFrequency(1e-4f, 4e-4f);
-    const QVector<QPointF> f = g.x_f();
     ASSERT_GT(numeric.size(), 3);
     const QPointF first = numeric.at(1);
     EXPECT_EQ(first.x(), static_cast<double>(2000.0f * 5e-8f));
