@@ -43,7 +43,7 @@ dpoint circular_arc_to_cal_sphere_core::return_point_y_wall(double r, double Y, 
     if (!is_valid) {
         return start;
     }
-    const double R = distance(start, center);
+    const double R = radius;
     const double cx = center.x;
     const double cy = center.y;
     if (Y > cy - R + r || Y < cy - R - r) {
@@ -65,7 +65,7 @@ dpoint circular_arc_to_cal_sphere_core::return_point_x_wall(double r, double X, 
     if (!is_valid) {
         return start;
     }
-    const double R = distance(start, center);
+    const double R = radius;
     const double cx = center.x;
     if (std::abs(cx - start.x) >= R) {
         return start;

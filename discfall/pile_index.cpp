@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -98,9 +99,7 @@ void PileIndex::collect(double xLow, double xHigh, double yLow, double yHigh,
     out.clear();
     if (search == Search::FullScan) {
         out.resize(members.size());
-        for (size_t i = 0; i < members.size(); ++i) {
-            out[i] = static_cast<int>(i);
-        }
+        std::iota(out.begin(), out.end(), 0);
         return;
     }
     appendCells(column(xLow), column(xHigh), row(yLow), row(yHigh), out);

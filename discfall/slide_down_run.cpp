@@ -239,8 +239,7 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
         circle.move(next);
 
         Slot twoSupports;
-        Slot wall;
-        Slot floor;
+        Slot edge;
         int support = -1;
         if (moveToSupport(circle, hit, support, circle.center)) {
             twoSupports.take(circle.center);
@@ -254,27 +253,27 @@ SlideDownRun::Roll SlideDownRun::roll(sphere_2D &circle, int hit)
         const bool pastWall =
             direction == -1 ? onFloor.x + r > zone.X2() : onFloor.x - r < zone.X1();
         if (nearWall || (nearFloor && pastWall)) {
-            wall.take(arc.return_point_x_wall(r, wallX, direction));
-            circle.move(wall.at);
+            edge.take(arc.return_point_x_wall(r, wallX, direction));
         } else if (nearFloor) {
-            floor.take(onFloor);
-            circle.move(floor.at);
+            edge.take(onFloor);
         }
         // A place that overlaps the pile or leaves the zone is no resting place. At the
         // wall or on the floor the member in the way is met first: it is a second support.
-        if ((wall.set || floor.set) && !isSoundRest(circle.center, r, restRulesByView)) {
-            wall.set = false;
-            floor.set = false;
-            // Of the two cradles, the one met first lies nearer to where the step began.
-            if (moveToSupport(circle, hit, support, stepStart)) {
-                twoSupports.take(circle.center);
+        if (edge.set) {
+            circle.move(edge.at);
+            if (!isSoundRest(circle.center, r, restRulesByView)) {
+                edge.set = false;
+                // Of the two cradles, the one met first lies nearer to where the step began.
+                if (moveToSupport(circle, hit, support, stepStart)) {
+                    twoSupports.take(circle.center);
+                }
             }
         }
         if (twoSupports.set && !isSoundRest(twoSupports.at, r, restRulesByView)) {
             twoSupports.set = false;
         }
-        if (twoSupports.set || wall.set || floor.set) {
-            return choose(circle, twoSupports, wall, floor, hit, support);
+        if (twoSupports.set || edge.set) {
+            return choose(circle, twoSupports, edge, hit, support);
         }
     }
     return Roll::Restart;
@@ -319,17 +318,10 @@ bool SlideDownRun::moveToSupport(sphere_2D &circle, int hit, int &support, dpoin
 }
 
 SlideDownRun::Roll SlideDownRun::choose(sphere_2D &circle, const Slot &twoSupports,
-                                        const Slot &wall, const Slot &floor, int hit,
-                                        int support) const
+                                        const Slot &edge, int hit, int support) const
 {
-    const bool cradle = twoSupports.set;
-    const double h1 = twoSupports.at.y;
-    if (wall.set && (!cradle || wall.at.y >= h1)) {
-        circle.move(floor.set && floor.at.y >= wall.at.y ? floor.at : wall.at);
-        return Roll::Rest;
-    }
-    if (floor.set && (!cradle || floor.at.y >= h1)) {
-        circle.move(floor.at);
+    if (edge.set && (!twoSupports.set || edge.at.y >= twoSupports.at.y)) {
+        circle.move(edge.at);
         return Roll::Rest;
     }
     const double x = circle.center.x;

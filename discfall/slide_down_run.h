@@ -43,8 +43,9 @@ private:
     // turn; the first cradle is the one nearer to firstChoice, later ones the ones
     // nearer to the circle.
     bool moveToSupport(sphere_2D &circle, int hit, int &support, dpoint firstChoice);
-    Roll choose(sphere_2D &circle, const Slot &twoSupports, const Slot &wall, const Slot &floor,
-                int hit, int support) const;
+    // edge is the wall or floor place, whichever the step reached.
+    Roll choose(sphere_2D &circle, const Slot &twoSupports, const Slot &edge, int hit,
+                int support) const;
     void keepBetweenWalls(sphere_2D &circle) const;
     bool isPlaceable(const sphere_2D &circle);
     // Inside the zone and clear of the whole pile (or of the members in view), both
