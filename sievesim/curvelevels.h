@@ -1,6 +1,8 @@
 #ifndef CURVELEVELS_H
 #define CURVELEVELS_H
 
+#include "granudist.h"
+
 #include <QPointF>
 #include <QVector>
 
@@ -9,9 +11,9 @@
 // The line through p1 and p2 at value y, held at p1.x where it would not rise through y.
 inline double guardedLinearX(QPointF p1, QPointF p2, double y)
 {
-    if (y <= p1.y() || p2.y() < 0 || p1.y() == p2.y())
+    if (y <= p1.y() || p2.y() < 0)
         return p1.x();
-    return p1.x() + (y - p1.y()) / (p2.y() - p1.y()) * (p2.x() - p1.x());
+    return Granudist::findLinearX(p1, p2, y);
 }
 
 // Sizes that the levels of the random source pick on one cumulative curve

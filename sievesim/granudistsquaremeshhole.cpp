@@ -1,5 +1,7 @@
 #include "granudistsquaremeshhole.h"
 
+#include "singleprecision.h"
+
 double GranudistSquareMeshHole::areaHoleUM() const
 {
     return size * size;
@@ -7,6 +9,5 @@ double GranudistSquareMeshHole::areaHoleUM() const
 
 double GranudistSquareMeshHole::areaUnitUM() const
 {
-    const float cell = static_cast<float>(0.5 * wire + size);
-    return static_cast<float>(static_cast<double>(cell) * static_cast<double>(cell));
+    return singleprecision::square(0.5 * wire + size);
 }

@@ -2,6 +2,7 @@
 #define PASSPROBABILITY_H
 
 #include "sievedraw.h"
+#include "singleprecision.h"
 
 // Passage probability of a particle through a square hole (internal to the library).
 namespace passprobability {
@@ -9,8 +10,7 @@ namespace passprobability {
 // (w + t)^2 with w + t rounded to single and the square rounded to single.
 inline float spanSquare(double width, double wire)
 {
-    const float span = static_cast<float>(width + wire);
-    return static_cast<float>(static_cast<double>(span) * static_cast<double>(span));
+    return singleprecision::square(width + wire);
 }
 
 // (w - d)^2 / (w + t)^2 in single precision steps; 0 when the particle is wider than the hole.
@@ -18,9 +18,7 @@ inline float throughHole(double width, double size, float spanSq)
 {
     if (width - size < 0)
         return 0.0f;
-    const float gap = static_cast<float>(width - size);
-    const float gapSq = static_cast<float>(static_cast<double>(gap) * static_cast<double>(gap));
-    return gapSq / spanSq;
+    return singleprecision::square(width - size) / spanSq;
 }
 
 // An encounter passes when the drawn level is at most p. Below the lowest level (or NaN) it

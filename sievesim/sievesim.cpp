@@ -5,6 +5,7 @@
 #include "holesizecurve.h"
 #include "passprobability.h"
 #include "sievedraw.h"
+#include "singleprecision.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,11 +26,6 @@ int truncateToInt(double value)
     if (value <= static_cast<double>(INT_MIN))
         return INT_MIN;
     return static_cast<int>(value);
-}
-
-float squareInSingle(float value)
-{
-    return static_cast<float>(static_cast<double>(value) * static_cast<double>(value));
 }
 
 // Ascending, with NaN sizes last so that the order stays a strict weak ordering.
@@ -190,11 +186,8 @@ int Sievesim::fixHitCount(int hits) const
 {
     if (fixMode == 0)
         return truncateToInt(hits * fixValue);
-    if (fixMode == 1) {
-        const float base = static_cast<float>(hits);
-        const float exponent = static_cast<float>(fixValue);
-        return truncateToInt(static_cast<float>(std::pow(base, static_cast<double>(exponent))));
-    }
+    if (fixMode == 1)
+        return truncateToInt(singleprecision::power(hits, fixValue));
     return hits;
 }
 
@@ -202,7 +195,7 @@ double Sievesim::pSieving(double w, double d) const
 {
     if (d > w)
         return 0.0;
-    return squareInSingle(static_cast<float>(1.0 - d / w));
+    return singleprecision::square(1.0 - d / w);
 }
 
 double Sievesim::pSieving(double w, double d, double t) const
@@ -212,9 +205,7 @@ double Sievesim::pSieving(double w, double d, double t) const
 
 double Sievesim::pSievingCount(double w, double d) const
 {
-    if (d > w)
-        return std::numeric_limits<double>::infinity();
-    return 1.0 / static_cast<double>(squareInSingle(static_cast<float>(1.0 - d / w)));
+    return pSievingCount(pSieving(w, d));
 }
 
 double Sievesim::pSievingCount(double p) const
@@ -229,18 +220,14 @@ double Sievesim::efficiencySieving(double a, double b, double c) const
 
 double Sievesim::efficiencySievingDynamic(double a, double b, double c) const
 {
-    const float base = static_cast<float>(a);
-    const float exponent = static_cast<float>(b);
-    const float u = static_cast<float>(std::pow(static_cast<double>(base), exponent));
+    const float u = singleprecision::power(a, b);
     return u / (u + c);
 }
 
 double Sievesim::timeCostT2(double a, double b, double c, double d) const
 {
-    const float q = static_cast<float>(((1 - b) * c) / ((1 - c) * b));
-    const float exponent = static_cast<float>(d);
-    const float v = static_cast<float>(std::pow(static_cast<double>(q), -exponent));
-    return a * v;
+    const double q = ((1 - b) * c) / ((1 - c) * b);
+    return a * singleprecision::power(q, -d);
 }
 
 SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
@@ -254,7 +241,7 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
         task.passed.append(QPointF(point.x(), 0.0));
 
     const int steps = fixHitCount(hits);
-    if (task.stepCount >= steps)
+    if (steps < 1)
         return task;
 
     HolePassage passage(mesh);
@@ -392,8 +379,7 @@ QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh
 
 double Sievesim::particleVolume(double size) const
 {
-    const double cube =
-        static_cast<float>(std::pow(static_cast<double>(static_cast<float>(size)), 3.0));
+    const double cube = singleprecision::power(size, 3.0);
     return (pi * 0.16666666666666666) * cube;
 }
 
