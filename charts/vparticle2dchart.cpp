@@ -24,7 +24,11 @@ constexpr int particleCap = 40000;
 constexpr int attemptsPerParticle = 40;
 // Larger pictures would need more memory than any screen or file is worth.
 constexpr int largestPictureSide = 10000;
-constexpr double pi = 3.14159265358979323846;
+
+double discArea(double diameter)
+{
+    return 0.25 * M_PI * diameter * diameter;
+}
 
 } // namespace
 
@@ -116,7 +120,7 @@ QVector<double> VParticle2DChart::drawDiameters(const VPeakDistribution &peaks)
     while (area < target && diameters.size() < particleCap) {
         const double diameter = sampler.draw(generator);
         diameters.append(diameter);
-        area += 0.25 * pi * diameter * diameter;
+        area += discArea(diameter);
     }
     return diameters;
 }
@@ -190,7 +194,7 @@ double VParticle2DChart::areaFraction() const
 {
     double area = 0.0;
     for (const VParticle &particle : placed)
-        area += 0.25 * pi * particle.diameter * particle.diameter;
+        area += discArea(particle.diameter);
     return area / (shape.width() * shape.height());
 }
 

@@ -26,6 +26,21 @@ QCheckBox *checkBox(QWidget *parent, bool checked)
     return box;
 }
 
+// One form's range boxes and legend box, shared by several bar charts.
+struct SharedControls : ::testing::Test
+{
+    void bind(VBarChart *chart) const
+    {
+        chart->connectRangeY(min, max);
+        chart->connectChartLegendShow(legend);
+    }
+
+    QWidget form;
+    QDoubleSpinBox *min = rangeBox(&form, 0);
+    QDoubleSpinBox *max = rangeBox(&form, 100);
+    QCheckBox *legend = checkBox(&form, true);
+};
+
 } // namespace
 
 TEST(ChartBinding, RangeBoxesApplyAtOnceThenFollow)
@@ -54,18 +69,12 @@ TEST(ChartBinding, RangeBoxesApplyAtOnceThenFollow)
     EXPECT_EQ(chart.rangeX().second, 200.0);
 }
 
-TEST(ChartBinding, OneBoxDrivesSeveralCharts)
+TEST_F(SharedControls, OneBoxDrivesSeveralCharts)
 {
-    QWidget form;
-    QDoubleSpinBox *min = rangeBox(&form, 0);
-    QDoubleSpinBox *max = rangeBox(&form, 100);
-    QCheckBox *legend = checkBox(&form, true);
     VBarChart sieving(nullptr);
     VBarChart fitting(nullptr);
-    for (VBarChart *chart : {&sieving, &fitting}) {
-        chart->connectRangeY(min, max);
-        chart->connectChartLegendShow(legend);
-    }
+    bind(&sieving);
+    bind(&fitting);
 
     max->setValue(40);
     legend->setChecked(false);
@@ -122,18 +131,12 @@ TEST(ChartBinding, DeletedControlsAreHarmless)
     EXPECT_EQ(chart.rangeY().second, 100.0);
 }
 
-TEST(ChartBinding, ADeletedChartLeavesItsControlsWorking)
+TEST_F(SharedControls, ADeletedChartLeavesItsControlsWorking)
 {
-    QWidget form;
-    QDoubleSpinBox *min = rangeBox(&form, 0);
-    QDoubleSpinBox *max = rangeBox(&form, 100);
-    QCheckBox *legend = checkBox(&form, true);
     auto *gone = new VBarChart(nullptr);
     VBarChart kept(nullptr);
-    for (VBarChart *chart : {gone, &kept}) {
-        chart->connectRangeY(min, max);
-        chart->connectChartLegendShow(legend);
-    }
+    bind(gone);
+    bind(&kept);
     delete gone;
 
     max->setValue(60);

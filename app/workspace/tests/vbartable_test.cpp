@@ -1,8 +1,9 @@
 #include "vbartable.h"
 
+#include "ownmethods.h"
+
 #include <QDoubleSpinBox>
 #include <QHeaderView>
-#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtCharts/QBarSet>
@@ -224,15 +225,11 @@ TEST(VBarTable, ReinitKeepsTheCountsWithDefaultSizes)
 
 TEST(VBarTable, SignalsAndSlotsKeepTheirOrder)
 {
-    const QMetaObject &meta = VBarTable::staticMetaObject;
     const QStringList expected = {"refreshData(QVector<QDoubleSpinBox*>*)",
                                   "refreshData()",
                                   "differenceRow0And1(double)",
                                   "differenceRow0And1(QString)",
                                   "treatData()",
                                   "treatBarSet()"};
-    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), expected.size());
-    for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(QString::fromLatin1(meta.method(meta.methodOffset() + i).methodSignature()),
-                  expected[i]);
+    EXPECT_EQ(ownMethodSignatures(VBarTable::staticMetaObject), expected);
 }

@@ -1,8 +1,9 @@
 #include "vlineedit.h"
 
+#include "ownmethods.h"
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -187,7 +188,6 @@ TEST(VLineEdit, KeepsAGivenObjectName)
 
 TEST(VLineEdit, SlotsKeepTheirOrder)
 {
-    const QMetaObject &meta = VLineEdit::staticMetaObject;
     const QStringList expected = {"set(QString,double,QString)",
                                   "setName(QString)",
                                   "setValue(double)",
@@ -204,8 +204,5 @@ TEST(VLineEdit, SlotsKeepTheirOrder)
                                   "fix(QString)",
                                   "fixChange(QString)",
                                   "isValid()"};
-    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), expected.size());
-    for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(QString::fromLatin1(meta.method(meta.methodOffset() + i).methodSignature()),
-                  expected[i]);
+    EXPECT_EQ(ownMethodSignatures(VLineEdit::staticMetaObject), expected);
 }
