@@ -536,8 +536,7 @@ QPair<int, int> Dimscale::dissolveFirstGroup(const QString &f, const QVector<int
             removeOuterPair(f, match, &a, &b);
         }
         removeOuterPair(f, match, &a, &b);
-        if (a < b && endsInOwnIndex(f.at(b - 1)) && isSingleTerm(f, a, b, match))
-            exponent = foldOwnExponents(f, match, &a, &b, exponent);
+        exponent = foldOwnExponents(f, match, &a, &b, exponent);
 
         const QChar previous = out->isEmpty() ? QChar() : out->back();
         if (a == b && !previous.isNull() && isIndexChar(previous))
