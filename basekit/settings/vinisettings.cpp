@@ -35,21 +35,25 @@ bool parsesCleanly(const QString &path)
     return settings.status() != QSettings::FormatError;
 }
 
-// QSettings lists keys it cannot look up again (an empty name, an empty part
-// between slashes); such keys would be lost or renamed by the next save.
-bool isAddressable(const QString &key)
+bool hasEmptyPart(const QString &key)
 {
-    return !key.isEmpty() && !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
-           && !key.contains(QLatin1String("//"));
+    return key.startsWith(QLatin1Char('/')) || key.endsWith(QLatin1Char('/'))
+           || key.contains(QLatin1String("//"));
 }
 
 // The key as QSettings stores it: empty parts before, between and after slashes dropped.
 QString storedKey(const QString &key)
 {
-    if (!key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
-        && !key.contains(QLatin1String("//")))
+    if (!hasEmptyPart(key))
         return key;
     return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+// QSettings lists keys it cannot look up again (an empty name, an empty part
+// between slashes); such keys would be lost or renamed by the next save.
+bool isAddressable(const QString &key)
+{
+    return !key.isEmpty() && !hasEmptyPart(key);
 }
 
 int indexOf(const VData &list, const QString &key)
@@ -59,6 +63,12 @@ int indexOf(const VData &list, const QString &key)
             return i;
     }
     return -1;
+}
+
+QVariant lookup(const VData &list, const QString &key)
+{
+    const int index = indexOf(list, key);
+    return index >= 0 ? list.at(index).second : QVariant();
 }
 
 void updateOrAppend(VData &list, const QString &key, const QVariant &value)
@@ -106,10 +116,8 @@ QString groupOf(const QString &key)
 VIniSettings::VIniSettings() = default;
 
 VIniSettings::VIniSettings(QString path)
-{
-    if (!path.isEmpty())
-        setPath(path);
-}
+    : VIniSettings(path, false)
+{}
 
 VIniSettings::VIniSettings(QString path, bool quickSave)
     : m_quickSave(quickSave)
@@ -142,15 +150,13 @@ void VIniSettings::setPath(QString path)
     m_filePath = path;
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec(iniCodec);
-    m_keys.clear();
     m_data.clear();
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys) {
-        if (!isAddressable(key))
-            continue;
-        m_keys.append(key);
-        m_data.append(VDataItem(key, settings.value(key, QVariant())));
+        if (isAddressable(key))
+            m_data.append(VDataItem(key, settings.value(key, QVariant())));
     }
+    rebuildKeys();
 }
 
 void VIniSettings::saveLocal(QString path) const
@@ -246,16 +252,12 @@ bool VIniSettings::contains(QStringList keys) const
 
 QVariant VIniSettings::value(QString key) const
 {
-    const int index = indexOf(m_data, key);
-    return index >= 0 ? m_data.at(index).second : QVariant();
+    return lookup(m_data, key);
 }
 
 QVariant VIniSettings::value(QString key, VData *list) const
 {
-    if (!list)
-        return QVariant();
-    const int index = indexOf(*list, key);
-    return index >= 0 ? list->at(index).second : QVariant();
+    return list ? lookup(*list, key) : QVariant();
 }
 
 QString VIniSettings::styleSheetFormat() const
@@ -323,6 +325,7 @@ void VIniSettings::setValue(VData *target, VData *source)
 {
     if (!target || !source)
         return;
+    // A copy, as target and source may be the same list.
     const VData pairs = *source;
     mergeInto(*target, pairs);
 }
