@@ -35,7 +35,6 @@ AUTH_SET::AUTH_SET(QString name, QString version, QString edition, QVector<AUTH_
         log(QStringLiteral("Basekit的模块录入不能为空"));
         return;
     }
-    clear();
     m_timeStamp = QDateTime::currentDateTimeUtc().toString(stampFormat);
     product.set_name(name);
     product.set_edition(edition);

@@ -26,6 +26,14 @@ bool inSubGroup(const VParameter &parameter, const QString &subGroup)
     return group.first == subGroup || group.second == subGroup;
 }
 
+QVector<VParameter> resultsOf(const AUTH_INF &item)
+{
+    QVector<VParameter> results;
+    for (const QStringList &form : item.output_results)
+        results.append(VParameter(form));
+    return sortParametersByName(results);
+}
+
 void appendGroupPairs(VStringPairList &pairs, const QVector<VParameter> &parameters)
 {
     for (const VParameter &parameter : parameters) {
@@ -100,12 +108,7 @@ QVector<VParameter> AUTH_SET::defaultParameterListInSubGroup(QString group, QStr
 
 QVector<VParameter> AUTH_SET::defaultResultList(AUTH_INF *item) const
 {
-    QVector<VParameter> results;
-    if (!item)
-        return results;
-    for (const QStringList &form : qAsConst(item->output_results))
-        results.append(VParameter(form));
-    return sortParametersByName(results);
+    return item ? resultsOf(*item) : QVector<VParameter>();
 }
 
 QVector<VParameter> AUTH_SET::defaultResultList(QString group) const
@@ -117,8 +120,7 @@ QVector<VParameter> AUTH_SET::defaultResultList(QString group) const
     for (const AUTH_INF &item : m_items) {
         if (!item.exclusive_group || item.group != *raw)
             continue;
-        AUTH_INF member = item;
-        QVector<VParameter> itemResults = defaultResultList(&member);
+        QVector<VParameter> itemResults = resultsOf(item);
         result = mergingList(&result, &itemResults);
     }
     return sortParametersByName(result);

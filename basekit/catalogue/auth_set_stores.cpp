@@ -6,7 +6,8 @@
 
 namespace {
 
-int indexOfKey(const VData &list, const QString &key)
+// The stores are ordered lists of named entries; lookups act on the first entry of a name.
+template <typename T> int indexOfKey(const QVector<QPair<QString, T>> &list, const QString &key)
 {
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i).first == key)
@@ -15,23 +16,24 @@ int indexOfKey(const VData &list, const QString &key)
     return -1;
 }
 
-QVariant valueOf(const VData &list, const QString &key)
+template <typename T> T valueOf(const QVector<QPair<QString, T>> &list, const QString &key)
 {
     const int i = indexOfKey(list, key);
-    return i < 0 ? QVariant() : list.at(i).second;
+    return i < 0 ? T() : list.at(i).second;
 }
 
-void updateOrAppend(VData &list, const QString &key, const QVariant &value)
+template <typename T>
+void updateOrAppend(QVector<QPair<QString, T>> &list, const QString &key, const T &value)
 {
     const int i = indexOfKey(list, key);
     if (i < 0)
-        list.append(VDataItem(key, value));
+        list.append(qMakePair(key, value));
     else
         list[i].second = value;
 }
 
-// The value of the first pair with the key, else of the store's first pair; nullptr when empty.
-QVariant *valuePointer(VData &list, const QString &key)
+// The value of the first entry with the key, else of the list's first entry; nullptr when empty.
+template <typename T> T *valuePointer(QVector<QPair<QString, T>> &list, const QString &key)
 {
     if (list.isEmpty())
         return nullptr;
@@ -58,11 +60,7 @@ QVariant AUTH_SET::value_temp(QString key) const
 
 VData AUTH_SET::value_group(QString name) const
 {
-    for (const QPair<QString, VData> &entry : m_groupStore) {
-        if (entry.first == name)
-            return entry.second;
-    }
-    return VData();
+    return valueOf(m_groupStore, name);
 }
 
 QVariant AUTH_SET::value_group_at(QString name, QString key) const
@@ -82,13 +80,7 @@ QVariant *AUTH_SET::value_cal_p(QString key)
 
 VData *AUTH_SET::value_group_p(QString name)
 {
-    if (m_groupStore.isEmpty())
-        return nullptr;
-    for (QPair<QString, VData> &entry : m_groupStore) {
-        if (entry.first == name)
-            return &entry.second;
-    }
-    return &m_groupStore[0].second;
+    return valuePointer(m_groupStore, name);
 }
 
 QVariant *AUTH_SET::value_group_at_p(QString name, QString key)
@@ -111,13 +103,7 @@ void AUTH_SET::delete_temp(QString key)
 
 void AUTH_SET::setDefaultSettings(QString name, VData list)
 {
-    for (QPair<QString, VData> &entry : m_groupStore) {
-        if (entry.first == name) {
-            entry.second = list;
-            return;
-        }
-    }
-    m_groupStore.append(qMakePair(name, list));
+    updateOrAppend(m_groupStore, name, list);
 }
 
 void AUTH_SET::setValueInSet(QString key, QVariant value)

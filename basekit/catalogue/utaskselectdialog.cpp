@@ -29,8 +29,7 @@ UTaskSelectDialog::~UTaskSelectDialog()
 void UTaskSelectDialog::set(AUTH_SET *record)
 {
     authSet = record;
-    items = boundModeList();
-    setItems(items);
+    setItems(boundModeList());
 }
 
 VStringPairList UTaskSelectDialog::boundModeList() const
@@ -131,13 +130,8 @@ void UTaskSelectDialog::resetToProjectMode()
 void UTaskSelectDialog::setItems(VStringPairList list)
 {
     ui->comboBox->clear();
-    items.clear();
-    QStringList texts;
-    for (const VStringPair &pair : list) {
-        items.append(pair);
-        texts.append(pair.second);
-    }
-    ui->comboBox->insertItems(ui->comboBox->count(), texts);
+    items = list;
+    ui->comboBox->addItems(getSecondItems(items));
 }
 
 void UTaskSelectDialog::show()

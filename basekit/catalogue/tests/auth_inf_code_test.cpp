@@ -1,8 +1,7 @@
 #include "catalogueitems.h"
+#include "scopedworkingfolder.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
 
 #include <cmath>
 
@@ -38,8 +37,7 @@ AUTH_INF compiledEscaped()
 
 QString fixture(const char *name)
 {
-    QFile file(QStringLiteral(CATALOGUE_FIXTURES "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return readText(QStringLiteral(CATALOGUE_FIXTURES "/") + QLatin1String(name));
 }
 
 QStringList lines(const QString &text)

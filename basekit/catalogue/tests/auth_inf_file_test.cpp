@@ -1,4 +1,5 @@
 #include "catalogueitems.h"
+#include "scopedworkingfolder.h"
 #include "vinisettings.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,6 @@ class AuthInfFile : public ::testing::Test
 protected:
     // Fresh files per test: QSettings caches what this process wrote.
     QString path(const QString &name) const { return dir.filePath(name); }
-
-    static QByteArray readAll(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
-
-    static void write(const QString &file, const QByteArray &content)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
-    }
 
     QTemporaryDir dir;
 };
@@ -45,20 +33,20 @@ TEST_F(AuthInfFile, DefaultItemWritesThirteenKeys)
 {
     const QString file = path("default.ini");
     AUTH_INF().save_ini(file);
-    EXPECT_EQ(readAll(file), QByteArray("[BasekitItem]\n"
-                                        "Tr_ObjectName=\n"
-                                        "codeFunctionName=\n"
-                                        "description=\n"
-                                        "exclusive_group=false\n"
-                                        "group=model\n"
-                                        "icon=\n"
-                                        "inner_mode_count=1\n"
-                                        "inner_mode_description=\n"
-                                        "inner_mode_nameList=Default\n"
-                                        "lib_name=@Invalid()\n"
-                                        "name=Default\n"
-                                        "number=0\n"
-                                        "type=undefined\n"));
+    EXPECT_EQ(readText(file), QString("[BasekitItem]\n"
+                                      "Tr_ObjectName=\n"
+                                      "codeFunctionName=\n"
+                                      "description=\n"
+                                      "exclusive_group=false\n"
+                                      "group=model\n"
+                                      "icon=\n"
+                                      "inner_mode_count=1\n"
+                                      "inner_mode_description=\n"
+                                      "inner_mode_nameList=Default\n"
+                                      "lib_name=@Invalid()\n"
+                                      "name=Default\n"
+                                      "number=0\n"
+                                      "type=undefined\n"));
 
     AUTH_INF back;
     back.name = "changed";
@@ -79,29 +67,29 @@ TEST_F(AuthInfFile, CalculationItemFileLayoutAndReadBack)
 {
     const QString file = path("item.ini");
     itemWithResult().save_ini(file);
-    EXPECT_EQ(readAll(file), QByteArray("[Attribute]\nx=\ny=\n\n"
-                                        "[BasekitItem]\n"
-                                        "Tr_ObjectName=\n"
-                                        "codeFunctionName=\n"
-                                        "description=\n"
-                                        "exclusive_group=false\n"
-                                        "group=model\n"
-                                        "icon=\n"
-                                        "inner_mode_count=2\n"
-                                        "inner_mode_description=first, second\n"
-                                        "inner_mode_nameList=A, B\n"
-                                        "lib_name=@Invalid()\n"
-                                        "name=Two\n"
-                                        "number=0\n"
-                                        "type=calculation\n\n"
-                                        "[Belong]\nx=A\ny=A, B\n\n"
-                                        "[ExtraKey]\nscale=2.5\n\n"
-                                        "[Group]\nr=R\nx=g\ny=g\n\n"
-                                        "[Multi]\nr=true\nx=false\ny=false\n\n"
-                                        "[ObjectName]\nr=QVector<QPointF>\nx=float\ny=float\n\n"
-                                        "[Result]\nr=\n\n"
-                                        "[Symbol]\nr=r\nx=x\ny=y\n\n"
-                                        "[Unit]\nr=kg, kg\nx=m, m\ny=m, m\n"));
+    EXPECT_EQ(readText(file), QString("[Attribute]\nx=\ny=\n\n"
+                                      "[BasekitItem]\n"
+                                      "Tr_ObjectName=\n"
+                                      "codeFunctionName=\n"
+                                      "description=\n"
+                                      "exclusive_group=false\n"
+                                      "group=model\n"
+                                      "icon=\n"
+                                      "inner_mode_count=2\n"
+                                      "inner_mode_description=first, second\n"
+                                      "inner_mode_nameList=A, B\n"
+                                      "lib_name=@Invalid()\n"
+                                      "name=Two\n"
+                                      "number=0\n"
+                                      "type=calculation\n\n"
+                                      "[Belong]\nx=A\ny=A, B\n\n"
+                                      "[ExtraKey]\nscale=2.5\n\n"
+                                      "[Group]\nr=R\nx=g\ny=g\n\n"
+                                      "[Multi]\nr=true\nx=false\ny=false\n\n"
+                                      "[ObjectName]\nr=QVector<QPointF>\nx=float\ny=float\n\n"
+                                      "[Result]\nr=\n\n"
+                                      "[Symbol]\nr=r\nx=x\ny=y\n\n"
+                                      "[Unit]\nr=kg, kg\nx=m, m\ny=m, m\n"));
 
     AUTH_INF back;
     back.load_ini(file);
@@ -167,8 +155,9 @@ TEST_F(AuthInfFile, ModeCountAndNamesDisagree)
     };
     for (const Case &c : cases) {
         const QString file = path("hand" + c.count + ".ini");
-        write(file, "[Attribute]\ny=\n[BasekitItem]\ntype=calculation\ninner_mode_count=" + c.count
-                        + "\ninner_mode_nameList=A, B\n[Belong]\ny=A, B\n[Unit]\ny=m\n");
+        ASSERT_TRUE(writeText(
+            file, "[Attribute]\ny=\n[BasekitItem]\ntype=calculation\ninner_mode_count=" + c.count
+                      + "\ninner_mode_nameList=A, B\n[Belong]\ny=A, B\n[Unit]\ny=m\n"));
         AUTH_INF back;
         back.load_ini(file);
         EXPECT_EQ(back.inner_mode_count, c.count.toInt());
