@@ -34,8 +34,7 @@ VConsoleWindow::~VConsoleWindow()
 void VConsoleWindow::ini()
 {
     // Unique, so that a console started again still asks and aborts once.
-    connect(ui->pushButton_quit, SIGNAL(clicked()), this, SLOT(forceQuit()),
-            Qt::UniqueConnection);
+    connect(ui->pushButton_quit, SIGNAL(clicked()), this, SLOT(forceQuit()), Qt::UniqueConnection);
     ui->pushButton_quit->hide();
     running = false;
     closeOnce = false;

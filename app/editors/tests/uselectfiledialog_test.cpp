@@ -1,6 +1,7 @@
 #include "uselectfiledialog.h"
 
 #include "editorstyles.h"
+#include "windowchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -21,17 +21,14 @@ namespace {
 
 constexpr int previewLimit = 1024 * 1024;
 
-class ProjectPickerTest : public ::testing::Test
+class ProjectPickerTest : public InTemporaryFolder
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        InTemporaryFolder::SetUp();
         ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Project")));
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     static QString projectPath(const QString &name)
     {
@@ -63,14 +60,10 @@ protected:
                 return button;
         return nullptr;
     }
-    template <typename T>
-    static T *part(USelectFileDialog &dialog, const char *name)
+    template <typename T> static T *part(USelectFileDialog &dialog, const char *name)
     {
         return dialog.findChild<T *>(QLatin1String(name));
     }
-
-    QTemporaryDir folder;
-    QString previous;
 };
 
 } // namespace
@@ -78,42 +71,24 @@ protected:
 TEST_F(ProjectPickerTest, FormFollowsItsLayout)
 {
     USelectFileDialog dialog(nullptr);
-    EXPECT_EQ(dialog.objectName(), "USelectFileDialog");
-    EXPECT_EQ(dialog.windowTitle(), "Dialog");
-    EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(dialog.minimumSize(), QSize(800, 600));
-    EXPECT_EQ(dialog.maximumSize(), QSize(800, 600));
+    expectFixedModalWindow(dialog, "USelectFileDialog", "Dialog");
 
-    const struct {
-        const char *name;
-        const char *className;
-        QRect rect;
-        QString style;
-    } widgets[] = {
-        {"label", "QLabel", QRect(0, 0, 800, 600), QString()},
-        {"label_b_material", "QLabel", QRect(10, 10, 780, 580), EditorStyles::card() + "\n\n\n"},
-        {"plainTextEdit_preview", "QPlainTextEdit", QRect(399, 60, 381, 521),
-         "background-color: transparent;\ncolor: yellow;"},
-        {"toolButton_ok", "QToolButton", QRect(610, 20, 80, 30), EditorStyles::toolButton()},
-        {"toolButton_cancel", "QToolButton", QRect(700, 20, 80, 30), EditorStyles::toolButton()},
-        {"lineEdit_filepath", "QLineEdit", QRect(20, 20, 581, 30),
-         "background-color:white;\ncolor:black;\nborder:1px solid gray;\nborder-radius:4px;"},
-        {"scrollArea", "QScrollArea", QRect(20, 60, 380, 520),
-         EditorStyles::scrollBar() + "\nQWidget{background:transparent;border:none}"},
-    };
-    const QObjectList children = dialog.children();
-    int previousIndex = -1;
-    for (const auto &expected : widgets) {
-        auto *widget = part<QWidget>(dialog, expected.name);
-        ASSERT_NE(widget, nullptr) << expected.name;
-        EXPECT_EQ(widget->parent(), &dialog) << expected.name;
-        EXPECT_STREQ(widget->metaObject()->className(), expected.className);
-        EXPECT_EQ(widget->geometry(), expected.rect) << expected.name;
-        EXPECT_EQ(widget->styleSheet(), expected.style) << expected.name;
-        const int index = children.indexOf(widget);
-        EXPECT_GT(index, previousIndex) << expected.name;
-        previousIndex = index;
-    }
+    expectWidgetsInOrder(
+        dialog,
+        {
+            {"label", "QLabel", QRect(0, 0, 800, 600), QString()},
+            {"label_b_material", "QLabel", QRect(10, 10, 780, 580),
+             EditorStyles::card() + "\n\n\n"},
+            {"plainTextEdit_preview", "QPlainTextEdit", QRect(399, 60, 381, 521),
+             "background-color: transparent;\ncolor: yellow;"},
+            {"toolButton_ok", "QToolButton", QRect(610, 20, 80, 30), EditorStyles::toolButton()},
+            {"toolButton_cancel", "QToolButton", QRect(700, 20, 80, 30),
+             EditorStyles::toolButton()},
+            {"lineEdit_filepath", "QLineEdit", QRect(20, 20, 581, 30),
+             "background-color:white;\ncolor:black;\nborder:1px solid gray;\nborder-radius:4px;"},
+            {"scrollArea", "QScrollArea", QRect(20, 60, 380, 520),
+             EditorStyles::scrollBar() + "\nQWidget{background:transparent;border:none}"},
+        });
     EXPECT_FALSE(part<QLabel>(dialog, "label")->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(part<QLabel>(dialog, "label_b_material")->alignment(), Qt::AlignCenter);
     EXPECT_EQ(part<QPlainTextEdit>(dialog, "plainTextEdit_preview")->toPlainText(),
@@ -140,13 +115,10 @@ TEST_F(ProjectPickerTest, FormFollowsItsLayout)
 
 TEST_F(ProjectPickerTest, SignalsAndSlotsKeepTheirOrder)
 {
-    const QMetaObject &meta = USelectFileDialog::staticMetaObject;
-    const QList<QByteArray> expected = {"reload(QString)", "closed()",       "acquire(QString,QString)",
-                                        "reload()",        "showContent(int)", "confirm()"};
-    QList<QByteArray> actual;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        actual.append(meta.method(i).methodSignature());
-    EXPECT_EQ(actual, expected);
+    const QList<QByteArray> expected = {"reload(QString)",          "closed()",
+                                        "acquire(QString,QString)", "reload()",
+                                        "showContent(int)",         "confirm()"};
+    EXPECT_EQ(ownMethodSignatures(USelectFileDialog::staticMetaObject), expected);
 }
 
 TEST_F(ProjectPickerTest, ListsRegularProjectFilesWithIdsAndSafeToolTips)
@@ -203,7 +175,8 @@ TEST_F(ProjectPickerTest, PreviewShowsTheFileHeadAndItsPath)
     QByteArray big = "[ID]\nID=Big\n";
     while (big.size() < 5 * 1024 * 1024)
         big += ';' + QByteArray(200, 'x') + "\n";
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray content;
         QString preview;
@@ -283,7 +256,8 @@ TEST_F(ProjectPickerTest, EndingsEmitTheirSignalsInOrder)
 {
     writeProject("x.project", "P1", "first");
     enum class Ending { OkWithChoice, OkWithoutChoice, Cancel, Escape };
-    const struct {
+    const struct
+    {
         Ending ending;
         QStringList events;
     } cases[] = {

@@ -2,11 +2,11 @@
 
 #include "editorstyles.h"
 #include "modalboxcloser.h"
+#include "windowchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextBlock>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -26,21 +25,15 @@ const QString closeQuestion =
 class ConsoleProbe : public VConsoleWindow
 {
 public:
-    ConsoleProbe() : VConsoleWindow(nullptr) {}
+    ConsoleProbe()
+        : VConsoleWindow(nullptr)
+    {}
     void setCloseOnce() { closeOnce = true; }
 };
 
-class ConsoleWindowTest : public ::testing::Test
+class ConsoleWindowTest : public InTemporaryFolder
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
     QPlainTextEdit *view(VConsoleWindow &console) const
     {
         return console.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_result_console"));
@@ -53,9 +46,6 @@ protected:
     {
         return view(console)->document()->lastBlock().text();
     }
-
-    QTemporaryDir folder;
-    QString previous;
 };
 
 void expectStampWithin(const QString &stamp, const QDateTime &before, const QDateTime &after)
@@ -71,40 +61,19 @@ void expectStampWithin(const QString &stamp, const QDateTime &before, const QDat
 TEST_F(ConsoleWindowTest, FormHoldsItsWidgetsAsDirectChildren)
 {
     VConsoleWindow console(nullptr);
-    EXPECT_EQ(console.objectName(), "VConsoleWindow");
-    EXPECT_EQ(console.windowTitle(), "Calculating");
-    EXPECT_EQ(console.windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(console.minimumSize(), QSize(800, 600));
-    EXPECT_EQ(console.maximumSize(), QSize(800, 600));
+    expectFixedModalWindow(console, "VConsoleWindow", "Calculating");
     EXPECT_EQ(console.centralWidget(), nullptr);
 
-    const struct {
-        const char *name;
-        const char *className;
-        QRect rect;
-        QString style;
-    } widgets[] = {
-        {"label_background", "QLabel", QRect(0, 0, 800, 600), QString()},
-        {"label_tab_background", "QLabel", QRect(10, 10, 780, 580), EditorStyles::card()},
-        {"plainTextEdit_result_console", "QPlainTextEdit", QRect(20, 60, 760, 520),
-         "color: white;\nbackground-color: rgba(0, 0, 0, 110)\n"},
-        {"pushButton_quit", "QPushButton", QRect(649, 20, 120, 30), EditorStyles::pushButton()},
-        {"label", "QLabel", QRect(30, 20, 360, 30), "color: white;"},
-    };
-    const QObjectList children = console.children();
-    int previousIndex = -1;
-    for (const auto &expected : widgets) {
-        auto *widget = console.findChild<QWidget *>(QLatin1String(expected.name));
-        ASSERT_NE(widget, nullptr) << expected.name;
-        EXPECT_EQ(widget->parent(), &console) << expected.name;
-        EXPECT_STREQ(widget->metaObject()->className(), expected.className);
-        EXPECT_EQ(widget->geometry(), expected.rect) << expected.name;
-        EXPECT_EQ(widget->styleSheet(), expected.style) << expected.name;
-        // Created in table order, so later widgets lie on top.
-        const int index = children.indexOf(widget);
-        EXPECT_GT(index, previousIndex) << expected.name;
-        previousIndex = index;
-    }
+    expectWidgetsInOrder(
+        console,
+        {
+            {"label_background", "QLabel", QRect(0, 0, 800, 600), QString()},
+            {"label_tab_background", "QLabel", QRect(10, 10, 780, 580), EditorStyles::card()},
+            {"plainTextEdit_result_console", "QPlainTextEdit", QRect(20, 60, 760, 520),
+             "color: white;\nbackground-color: rgba(0, 0, 0, 110)\n"},
+            {"pushButton_quit", "QPushButton", QRect(649, 20, 120, 30), EditorStyles::pushButton()},
+            {"label", "QLabel", QRect(30, 20, 360, 30), "color: white;"},
+        });
     auto *background = console.findChild<QLabel *>(QStringLiteral("label_background"));
     EXPECT_FALSE(background->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_TRUE(background->hasScaledContents());
@@ -116,20 +85,20 @@ TEST_F(ConsoleWindowTest, FormHoldsItsWidgetsAsDirectChildren)
 
 TEST_F(ConsoleWindowTest, SignalsAndSlotsKeepTheirOrder)
 {
-    const QMetaObject &meta = VConsoleWindow::staticMetaObject;
-    const QList<QByteArray> expected = {"abort()",        "ini()",
-                                        "progress(int,int)", "forceQuit()",
-                                        "appendText(QString)", "appendText(QString,bool)",
+    const QList<QByteArray> expected = {"abort()",
+                                        "ini()",
+                                        "progress(int,int)",
+                                        "forceQuit()",
+                                        "appendText(QString)",
+                                        "appendText(QString,bool)",
                                         "clear()"};
-    QList<QByteArray> actual;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        actual.append(meta.method(i).methodSignature());
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(ownMethodSignatures(VConsoleWindow::staticMetaObject), expected);
 }
 
 TEST_F(ConsoleWindowTest, ClosePolicy)
 {
-    const struct {
+    const struct
+    {
         bool confirmClose;
         bool progressed;
         bool closeOnce;
@@ -147,8 +116,8 @@ TEST_F(ConsoleWindowTest, ClosePolicy)
         {true, true, true, QMessageBox::No, true, 0, 0},
     };
     for (const auto &c : cases) {
-        const std::string label = std::to_string(c.confirmClose) + std::to_string(c.progressed) +
-                                  std::to_string(c.closeOnce) + std::to_string(c.answer);
+        const std::string label = std::to_string(c.confirmClose) + std::to_string(c.progressed)
+                                  + std::to_string(c.closeOnce) + std::to_string(c.answer);
         ConsoleProbe console;
         console.confirmClose = c.confirmClose;
         if (c.progressed)
@@ -215,13 +184,14 @@ TEST_F(ConsoleWindowTest, IniResetsTheState)
 
 TEST_F(ConsoleWindowTest, ProgressLineShowsStampCountsAndPercent)
 {
-    const struct {
+    const struct
+    {
         int a;
         int sum;
         const char *percent;
     } cases[] = {
-        {50, 100, "50"},  {1, 3, "33.3333"}, {2, 3, "66.6667"},
-        {0, 0, "nan"},    {1, 0, "inf"},     {-1, 0, "-inf"},
+        {50, 100, "50"}, {1, 3, "33.3333"}, {2, 3, "66.6667"},
+        {0, 0, "nan"},   {1, 0, "inf"},     {-1, 0, "-inf"},
     };
     VConsoleWindow console(nullptr);
     for (const auto &c : cases) {
