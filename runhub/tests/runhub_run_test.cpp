@@ -224,32 +224,31 @@ TEST_F(RunhubRun, StartsDuringARunNeverNestAndQueuedRunsFollowInOrder)
     RangeFraction second(secondTask);
     RunhubConsole firstConsole;
     RunhubConsole secondConsole;
-    RunhubObject firstObject(&hub, &first, &firstConsole);
-    RunhubObject secondObject(&hub, &second, &secondConsole);
 
     int finishedRuns = 0;
     QObject::connect(&hub, qOverload<>(&Runhub::finished), [&] { ++finishedRuns; });
     QStringList activated;
     QVector<int> finishedBeforeActivation;
+    bool startsReturned = false;
+    bool secondDoneInside = true;
+    RunhubObject *secondStarter = nullptr;
+    // Connected before the functions are registered, so it runs before any
+    // function hears of the activation: the first run is then in progress.
     QObject::connect(&hub, &Runhub::activate, [&](const QString &task) {
         activated.append(task);
         finishedBeforeActivation.append(finishedRuns);
-    });
-    bool reentered = false;
-    bool startsReturned = false;
-    bool secondDoneInside = true;
-    QObject::connect(&firstConsole, &RunhubConsole::toAcquireProgress, [&](int current, int) {
-        if (current != 0 || reentered)
+        if (activated.size() > 1)
             return;
-        reentered = true;
-        // Inside the first run's wait.
-        secondObject.start(RangeFraction::parameters(40, 3, 10, 30));
+        secondStarter->start(RangeFraction::parameters(40, 3, 10, 30));
         secondDoneInside = secondConsole.done;
         firstConsole.start();
         emit hub.started(secondTask);
         emit hub.started(rangeTask);
         startsReturned = true;
     });
+    RunhubObject firstObject(&hub, &first, &firstConsole);
+    RunhubObject secondObject(&hub, &second, &secondConsole);
+    secondStarter = &secondObject;
 
     firstObject.start(RangeFraction::parameters(50, 2, 25, 75));
 
