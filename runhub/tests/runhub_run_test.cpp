@@ -73,6 +73,9 @@ TEST_F(RunhubRun, CalculatesInItsWorkerThreadWithUnitsAndRunsAgain)
     RunhubObject object(&hub, &function, &console);
     int finishedRuns = 0;
     QObject::connect(&hub, qOverload<>(&Runhub::finished), [&] { ++finishedRuns; });
+    int announcedResults = 0;
+    QObject::connect(&hub, qOverload<QString, bool>(&Runhub::finished),
+                     [&] { ++announcedResults; });
 
     object.start(RangeFraction::parameters(50, 2, 25, 75));
 
@@ -104,7 +107,16 @@ TEST_F(RunhubRun, CalculatesInItsWorkerThreadWithUnitsAndRunsAgain)
     EXPECT_TRUE(worker->isFinished());
     EXPECT_EQ(function.calculations, 2);
     EXPECT_EQ(finishedRuns, 2);
+    EXPECT_EQ(announcedResults, 0);
     EXPECT_EQ(taskLogLines().size(), 2);
+}
+
+TEST_F(RunhubRun, ATaskNameCannotForgeLogLines)
+{
+    Runhub hub(&context);
+    hub.record(QStringLiteral("evil\r\n2026-01-01 00:00:00 task: x"), false, VData());
+    EXPECT_EQ(taskLogLines(),
+              QStringList{"task: evil  2026-01-01 00:00:00 task: x finished, status: false"});
 }
 
 TEST_F(RunhubRun, FailedCheckEndsTheWaitAndKeepsTheLastResult)
