@@ -59,20 +59,24 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    RunhubRun()
+    {
+        QObject::connect(&hub, qOverload<>(&Runhub::finished), [this] { ++finishedRuns; });
+    }
+
     ScopedWorkingFolder folder;
     AUTH_SET context{QStringLiteral("Sizoria"), QStringLiteral("1.2.1"), QStringLiteral("L384R"),
                      runCatalogue()};
+    Runhub hub{&context};
+    int finishedRuns = 0;
     Deadline deadline;
 };
 
 TEST_F(RunhubRun, CalculatesInItsWorkerThreadWithUnitsAndRunsAgain)
 {
-    Runhub hub(&context);
     RangeFraction function;
     RunhubConsole console;
     RunhubObject object(&hub, &function, &console);
-    int finishedRuns = 0;
-    QObject::connect(&hub, qOverload<>(&Runhub::finished), [&] { ++finishedRuns; });
     int announcedResults = 0;
     QObject::connect(&hub, qOverload<QString, bool>(&Runhub::finished),
                      [&] { ++announcedResults; });
@@ -113,7 +117,6 @@ TEST_F(RunhubRun, CalculatesInItsWorkerThreadWithUnitsAndRunsAgain)
 
 TEST_F(RunhubRun, ATaskNameCannotForgeLogLines)
 {
-    Runhub hub(&context);
     hub.record(QStringLiteral("evil\r\n2026-01-01 00:00:00 task: x"), false, VData());
     EXPECT_EQ(taskLogLines(),
               QStringList{"task: evil  2026-01-01 00:00:00 task: x finished, status: false"});
@@ -121,12 +124,9 @@ TEST_F(RunhubRun, ATaskNameCannotForgeLogLines)
 
 TEST_F(RunhubRun, FailedCheckEndsTheWaitAndKeepsTheLastResult)
 {
-    Runhub hub(&context);
     RangeFraction function;
     RunhubConsole console;
     RunhubObject object(&hub, &function, &console);
-    int finishedRuns = 0;
-    QObject::connect(&hub, qOverload<>(&Runhub::finished), [&] { ++finishedRuns; });
     object.start(RangeFraction::parameters(50, 2, 25, 75));
     const VData kept = console.result;
 
@@ -146,9 +146,6 @@ TEST_F(RunhubRun, FailedCheckEndsTheWaitAndKeepsTheLastResult)
 
 TEST_F(RunhubRun, StartsThatCannotRunReturnAtOnce)
 {
-    Runhub hub(&context);
-    int finishedRuns = 0;
-    QObject::connect(&hub, qOverload<>(&Runhub::finished), [&] { ++finishedRuns; });
 
     // Registered under a name that the catalogue does not offer.
     RangeFraction unlisted(QStringLiteral("Unlisted"));
@@ -179,7 +176,6 @@ TEST_F(RunhubRun, StartsThatCannotRunReturnAtOnce)
 
 TEST_F(RunhubRun, RefusesFunctionsThatCannotMoveToAWorker)
 {
-    Runhub hub(&context);
     QObject owner;
     auto *parented = new RangeFraction();
     parented->setParent(&owner);
@@ -211,18 +207,18 @@ TEST_F(RunhubRun, WithoutContextNothingRunsAndNothingIsLogged)
     Runhub withNull(static_cast<AUTH_SET *>(nullptr));
     QObject parent;
     auto *withParent = new Runhub(&parent);
-    for (Runhub *hub : {&withNull, withParent}) {
+    for (Runhub *bare : {&withNull, withParent}) {
         RangeFraction function;
         RunhubConsole console;
-        RunhubObject object(hub, &function, &console);
+        RunhubObject object(bare, &function, &console);
         object.start(RangeFraction::parameters(50, 2, 25, 75));
         EXPECT_FALSE(console.done);
         EXPECT_EQ(function.calculations, 0);
 
-        hub->record(rangeTask, true, VData{{"Result/fraction", 0.5}});
-        hub->autoTranslate();
+        bare->record(rangeTask, true, VData{{"Result/fraction", 0.5}});
+        bare->autoTranslate();
         console.print(QStringLiteral("fraction"), QStringLiteral("printed.txt"));
-        EXPECT_EQ(hub->authSet, nullptr);
+        EXPECT_EQ(bare->authSet, nullptr);
     }
     processPendingEvents();
     EXPECT_FALSE(QDir(QStringLiteral("log")).exists());
@@ -231,14 +227,11 @@ TEST_F(RunhubRun, WithoutContextNothingRunsAndNothingIsLogged)
 
 TEST_F(RunhubRun, StartsDuringARunNeverNestAndQueuedRunsFollowInOrder)
 {
-    Runhub hub(&context);
     RangeFraction first(rangeTask);
     RangeFraction second(secondTask);
     RunhubConsole firstConsole;
     RunhubConsole secondConsole;
 
-    int finishedRuns = 0;
-    QObject::connect(&hub, qOverload<>(&Runhub::finished), [&] { ++finishedRuns; });
     QStringList activated;
     QVector<int> finishedBeforeActivation;
     bool startsReturned = false;
@@ -283,7 +276,6 @@ TEST_F(RunhubRun, StartsDuringARunNeverNestAndQueuedRunsFollowInOrder)
 
 TEST_F(RunhubRun, AStartWaitingBeforeTheRunBeginsCompletesToo)
 {
-    Runhub hub(&context);
     RangeFraction first(rangeTask);
     RangeFraction second(secondTask);
     RunhubConsole firstConsole;
@@ -307,12 +299,12 @@ TEST_F(RunhubRun, AStartWaitingBeforeTheRunBeginsCompletesToo)
 
 TEST_F(RunhubRun, DestroyingTheRunhubDeletesItsWorkerThreads)
 {
-    auto hub = std::make_unique<Runhub>(&context);
+    auto owned = std::make_unique<Runhub>(&context);
     RangeFraction ran;
     RangeFraction idle(secondTask);
     RunhubConsole console;
-    RunhubObject object(hub.get(), &ran, &console);
-    hub->connectedWith(&idle);
+    RunhubObject object(owned.get(), &ran, &console);
+    owned->connectedWith(&idle);
     object.start(RangeFraction::parameters(50, 2, 25, 75));
     ASSERT_TRUE(console.done);
 
@@ -322,7 +314,7 @@ TEST_F(RunhubRun, DestroyingTheRunhubDeletesItsWorkerThreads)
         ASSERT_NE(worker, QThread::currentThread());
         QObject::connect(worker, &QObject::destroyed, [&] { ++destroyed; });
     }
-    hub.reset();
+    owned.reset();
     EXPECT_EQ(destroyed, 2);
 }
 

@@ -35,7 +35,6 @@ protected:
 // Compiles a translation of the welcome text into translations/Runhub_<language>.qm.
 void compileWelcome(const QString &language, const QString &welcome)
 {
-    QDir().mkpath("translations");
     const QString source = "translations/Runhub_" + language + ".ts";
     const QString ts = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                       "<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"%1\">\n"
@@ -44,7 +43,7 @@ void compileWelcome(const QString &language, const QString &welcome)
                                       "<translation>%2</translation></message></context>\n"
                                       "</TS>\n")
                            .arg(language, welcome);
-    ASSERT_TRUE(writeBytes(source, ts.toUtf8()));
+    ASSERT_TRUE(writeText(source, ts.toUtf8()));
     QProcess lrelease;
     lrelease.start(RUNHUB_LRELEASE, {"-silent", source, "-qm",
                                      "translations/Runhub_" + language + ".qm"});

@@ -73,7 +73,7 @@ TEST_F(RunhubPrint, WritesFormatG6WithoutLineEnd)
 
 TEST_F(RunhubPrint, ReplacesTheFileOrLeavesItForKeysWithoutAValue)
 {
-    ASSERT_TRUE(writeBytes("out.txt", "old content\nsecond line\n"));
+    ASSERT_TRUE(writeText("out.txt", "old content\nsecond line\n"));
     EXPECT_EQ(print("curve", "out.txt", "5").out, QByteArray());
     EXPECT_EQ(print("undefined", "out.txt", "5").out, QByteArray());
     EXPECT_EQ(readText("out.txt"), "old content\nsecond line\n");
@@ -90,7 +90,7 @@ TEST_F(RunhubPrint, ReplacesTheFileOrLeavesItForKeysWithoutAValue)
 TEST_F(RunhubPrint, AFailedWriteKeepsTheOldFileAndWarns)
 {
     const QByteArray old = "old content that is longer than the limit";
-    ASSERT_TRUE(writeBytes("out.txt", old));
+    ASSERT_TRUE(writeText("out.txt", old));
     const Outcome outcome = runHelper({"print", "mass", "out.txt", "1234567", "4"});
     EXPECT_EQ(outcome.out, "1.23457e+06");
     EXPECT_TRUE(outcome.err.contains("out.txt"));
@@ -101,7 +101,7 @@ TEST_F(RunhubPrint, AFailedWriteKeepsTheOldFileAndWarns)
 TEST_F(RunhubPrint, RefusesFoldersAndCreatesNone)
 {
     ASSERT_TRUE(QDir().mkdir("folder"));
-    ASSERT_TRUE(writeBytes("plain", "x"));
+    ASSERT_TRUE(writeText("plain", "x"));
     for (const QString &path : {QString("folder"), QString("missing/out.txt"),
                                 QString("plain/out.txt")}) {
         SCOPED_TRACE(path.toStdString());

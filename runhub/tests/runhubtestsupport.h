@@ -1,37 +1,14 @@
 #pragma once
 
 #include "auth_inf.h"
+#include "scopedworkingfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
-
-// Makes a fresh temporary folder the current folder and restores the previous one on exit.
-class ScopedWorkingFolder
-{
-public:
-    ScopedWorkingFolder()
-        : m_previous(QDir::currentPath())
-    {
-        QDir::setCurrent(m_folder.path());
-    }
-    ~ScopedWorkingFolder() { QDir::setCurrent(m_previous); }
-    ScopedWorkingFolder(const ScopedWorkingFolder &) = delete;
-    ScopedWorkingFolder &operator=(const ScopedWorkingFolder &) = delete;
-
-    QString file(const QString &relative) const { return m_folder.path() + '/' + relative; }
-
-private:
-    QString m_previous;
-    QTemporaryDir m_folder;
-};
 
 // Fails the running test and leaves every event loop of the main thread
 // when the test has not finished in time.
@@ -51,20 +28,6 @@ public:
 private:
     QTimer m_timer;
 };
-
-inline QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A sets form: group, name, object name, multi, unit, second unit, symbol,
 // second name, second group.
