@@ -6,8 +6,8 @@
 #include "runhubsender.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QEventLoop>
+#include <QLocale>
 #include <QThread>
 #include <QtGlobal>
 

@@ -145,10 +145,9 @@ bool RunhubConsole::isPrintable(const QString &resultKeyName) const
 
 void RunhubConsole::print(QString resultKeyName, QString writeToFilePath)
 {
-    const QVariant value =
-        VIniSettings(result).value(QStringLiteral("Result/") + resultKeyName);
     if (!isPrintable(resultKeyName))
         return;
+    const QVariant value = VIniSettings(result).value(QStringLiteral("Result/") + resultKeyName);
     const QByteArray text = QString::number(value.toDouble(), 'g', 6).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
     std::fflush(stdout);
