@@ -33,7 +33,13 @@ QString makeFifo(const QString &path)
 
 QString makeNullDevice(const QString &path)
 {
-    return outcome(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, nullDevice));
+    const QString failure =
+        outcome(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, nullDevice));
+    if (failure.isEmpty())
+        return failure;
+    return QStringLiteral("cannot make a device node here (%1); the check that a device is "
+                          "never opened or replaced needs the right to make one, as root has")
+        .arg(failure);
 }
 
 bool isFifo(const QString &path)

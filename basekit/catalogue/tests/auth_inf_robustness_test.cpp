@@ -50,8 +50,7 @@ TEST_F(AuthInfRobustness, DeviceItemFileIsNeitherOpenedNorReplaced)
     const QString device = path("item.ini");
     const QString failure = SpecialFiles::makeNullDevice(device);
     if (!failure.isEmpty())
-        GTEST_SKIP() << "cannot make a device node here (" << failure.toStdString()
-                     << "); run as root to check that a device is never replaced";
+        GTEST_SKIP() << failure.toStdString();
     expectUntouched(device, "item.ini");
     EXPECT_TRUE(SpecialFiles::isNullDevice(device));
 }

@@ -71,8 +71,7 @@ TEST_F(VIniSettingsSpecialFile, DeviceNodeIsNeitherOpenedNorReplaced)
     const QString device = path("device.ini");
     const QString failure = SpecialFiles::makeNullDevice(device);
     if (!failure.isEmpty())
-        GTEST_SKIP() << "cannot make a device node here (" << failure.toStdString()
-                     << "); run as root to check that a device is never replaced";
+        GTEST_SKIP() << failure.toStdString();
     useAsSettingsFile(device);
     EXPECT_TRUE(SpecialFiles::isNullDevice(device));
     expectFolderHoldsOnly("device.ini");
