@@ -48,7 +48,8 @@ public:
     double efficiencySievingDynamic(double a, double b, double c) const;
     double timeCostT2(double a, double b, double c, double d) const;
 
-    // A run of more than maxSievingSteps steps gives an empty task.
+    // Every sieving run, also each of a stack, gives an empty task when fixHitCount(hits)
+    // exceeds maxSievingSteps.
     SievesimSingleTask sievingSingleUM(GranudistSquareMesh mesh, QVector<QPointF> distribution,
                                        int hits, double dt);
     SievesimSingleTask sievingSingleUM(GranudistSquareMesh mesh, QVector<QPointF> distribution,
