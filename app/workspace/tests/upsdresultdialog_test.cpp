@@ -845,3 +845,31 @@ TEST_F(WorkspaceShell, RefreshBarTableDataWeighsTheDeviationSafely)
     workspace->refreshBarTableData(&group, 100, {0.1}, nullptr);
     EXPECT_EQ(error.text(), QStringLiteral("kept"));
 }
+
+namespace {
+
+QStringList debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        debugLines << message;
+}
+
+} // namespace
+
+TEST_F(WorkspaceShell, SlotsAwaitingRebuildOnlyWriteTheirDebugLines)
+{
+    bind();
+    debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    workspace->tabPREPInf(2);
+    workspace->setFittingParameters(runhub.get());
+    workspace->treatThreadFitting();
+    workspace->tabInf(1);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(debugLines, QStringList({QString::fromUtf8("请重构tabPREPInf"),
+                                       QString::fromUtf8("函数被禁用 setFittingParameters"),
+                                       QString::fromUtf8("treatThreadFitting需要重构")}));
+}
