@@ -19,8 +19,8 @@ VConsoleWindow::VConsoleWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::VConsoleWindow)
 {
-    // The form is a plain widget form: as a main-window form every child would
-    // become the central widget in turn, and the children stay direct ones.
+    // The form is a plain widget form on purpose: from a main-window form uic
+    // would make each child the central widget in turn, deleting the one before.
     ui->setupUi(this);
     setFixedSize(800, 600);
     ini();

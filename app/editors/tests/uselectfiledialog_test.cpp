@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -144,6 +143,8 @@ TEST_F(ProjectPickerTest, ListsRegularProjectFilesWithIdsAndSafeToolTips)
     EXPECT_EQ(buttonWithText(dialog, "P2")->toolTip(), "second, with comma");
     const QString markupTip = buttonWithText(dialog, "M")->toolTip();
     EXPECT_NE(markupTip, "<img src=pic.png>");
+    // Shown as rich text, so the rendered text is what the user reads.
+    EXPECT_TRUE(Qt::mightBeRichText(markupTip));
     QTextDocument shown;
     shown.setHtml(markupTip);
     EXPECT_EQ(shown.toPlainText(), "<img src=pic.png>");
