@@ -464,7 +464,12 @@ bool UEditRangesDialog::writeFile(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(fileText().toUtf8());
+    // commit() misses an error of its own last flush and would put a cut
+    // file in place; flushed here, a failure leaves the temporary file to
+    // the destructor, which removes it.
+    const QByteArray text = fileText().toUtf8();
+    if (file.write(text) != text.size() || !file.flush())
+        return false;
     return file.commit();
 }
 

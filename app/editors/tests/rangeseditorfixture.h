@@ -29,11 +29,13 @@ inline void PrintTo(const QString &text, std::ostream *out)
 class RangesEditorTest : public ::testing::Test
 {
 public:
+    // Cases of a table call TearDown and SetUp in turn to start afresh.
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
+        folder = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(folder->isValid());
         previousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        ASSERT_TRUE(QDir::setCurrent(folder->path()));
         editor = std::make_unique<UEditRangesDialog>();
         sent = std::make_unique<QSignalSpy>(editor.get(), &UEditRangesDialog::sendData);
     }
@@ -43,6 +45,7 @@ public:
         sent.reset();
         editor.reset();
         QDir::setCurrent(previousFolder);
+        folder.reset();
     }
 
     template <typename T>
@@ -66,7 +69,7 @@ public:
     QLineEdit *timeField() const { return widget<QLineEdit>("lineEdit_time"); }
     QPlainTextEdit *textView() const { return widget<QPlainTextEdit>("plainTextEdit"); }
     QComboBox *fileList() const { return widget<QComboBox>("comboBox"); }
-    QString rangesFolder() const { return folder.filePath(QStringLiteral("Data/ranges")); }
+    QString rangesFolder() const { return folder->filePath(QStringLiteral("Data/ranges")); }
 
     // Shows the ranges with these upper bounds; the sliders give the first
     // lower and the last upper bound.
@@ -95,7 +98,7 @@ public:
                                : sent->last().at(0).value<QVector<QStringList>>();
     }
 
-    QTemporaryDir folder;
+    std::unique_ptr<QTemporaryDir> folder;
     QString previousFolder;
     std::unique_ptr<UEditRangesDialog> editor;
     std::unique_ptr<QSignalSpy> sent;
