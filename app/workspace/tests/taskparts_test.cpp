@@ -1,0 +1,171 @@
+#include "consolecopylines.h"
+#include "peaklines.h"
+#include "picturefilename.h"
+#include "sievingworkestimate.h"
+
+#include "sievesim.h"
+#include "sievesimseam.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QString numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("line%1").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The header positions of a grouped copy, as line indices of the original text.
+QVector<int> headedLines(const QStringList &laidOut)
+{
+    QVector<int> headed;
+    for (int i = 0; i + 1 < laidOut.size(); ++i) {
+        if (laidOut.at(i).startsWith(QLatin1String("***group***")))
+            headed << laidOut.at(i + 1).mid(4).toInt();
+    }
+    return headed;
+}
+
+} // namespace
+
+TEST(PictureFileName, StampReplacesBlankAndColons)
+{
+    EXPECT_EQ(PictureFileName::stamp(QStringLiteral("2024-05-01 09:07:03")),
+              QStringLiteral("2024-05-01-09-07-03"));
+}
+
+TEST(PictureFileName, SuffixesNameWhatWasSaved)
+{
+    const QString time = QStringLiteral("2024-05-01 09:07:03");
+    EXPECT_EQ(PictureFileName::chart(time), QStringLiteral("2024-05-01-09-07-03_psd_bar"));
+    EXPECT_EQ(PictureFileName::sieving(time), QStringLiteral("2024-05-01-09-07-03_sieving"));
+    EXPECT_EQ(PictureFileName::particles(time, 0.0, 150.5),
+              QStringLiteral("2024-05-01-09-07-03_2DView_0_150"));
+    EXPECT_EQ(PictureFileName::particles(time, 20.9999, 999.9999),
+              QStringLiteral("2024-05-01-09-07-03_2DView_20_999"));
+}
+
+TEST(ConsoleCopyLines, PlainKeepsEveryLineEmptyOnesIncluded)
+{
+    EXPECT_EQ(ConsoleCopyLines::plain(QStringLiteral("a\n\nb\n")),
+              (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}));
+    EXPECT_EQ(ConsoleCopyLines::plain(QString()), QStringList{QString()});
+}
+
+TEST(ConsoleCopyLines, GroupedHeadsThreeGroupsAndARemainder)
+{
+    struct Case
+    {
+        int lines;
+        QVector<int> headed;
+    };
+    const Case cases[] = {
+        {0, {}},
+        {1, {0}},
+        {2, {0, 1}},
+        {3, {0, 1, 2}},
+        {7, {0, 2, 4, 6}},
+        {30, {0, 10, 20}},
+    };
+    for (const Case &c : cases) {
+        const QStringList laidOut = ConsoleCopyLines::grouped(numberedLines(c.lines));
+        EXPECT_EQ(headedLines(laidOut), c.headed) << c.lines << " lines";
+        EXPECT_EQ(laidOut.size(), c.lines + c.headed.size()) << c.lines << " lines";
+    }
+}
+
+TEST(ConsoleCopyLines, GroupedNumbersHeadersAndDropsEmptyLines)
+{
+    const QStringList laidOut =
+        ConsoleCopyLines::grouped(QStringLiteral("Original\n1|2\n\nUp\n3|4\nDown\n5|6\n"));
+    EXPECT_EQ(laidOut,
+              (QStringList{QStringLiteral("***group***1***"), QStringLiteral("Original"),
+                           QStringLiteral("1|2"), QStringLiteral("***group***2***"),
+                           QStringLiteral("Up"), QStringLiteral("3|4"),
+                           QStringLiteral("***group***3***"), QStringLiteral("Down"),
+                           QStringLiteral("5|6")}));
+}
+
+TEST(PeakLines, ReadsFourFieldLinesInOrderAndSkipsTheRest)
+{
+    const VPeakDistribution peaks = PeakLines::read(
+        QStringLiteral("0.7,0,3.5e-05,2.2\n\n0.1,2\nbad\n0.3,2,8e-05,0.4\n"));
+    ASSERT_EQ(peaks.distribution().size(), 2);
+    const VPeak first = peaks.at(0);
+    EXPECT_EQ(first.fraction, static_cast<double>(0.7f));
+    EXPECT_EQ(first.mode, 0);
+    EXPECT_EQ(first.value, static_cast<double>(3.5e-05f));
+    EXPECT_EQ(first.shape, static_cast<double>(2.2f));
+    const VPeak second = peaks.at(1);
+    EXPECT_EQ(second.fraction, static_cast<double>(0.3f));
+    EXPECT_EQ(second.mode, 2);
+    EXPECT_EQ(second.value, static_cast<double>(8e-05f));
+    EXPECT_EQ(second.shape, static_cast<double>(0.4f));
+}
+
+TEST(PeakLines, FieldsThatAreNoFiniteNumberReadAsZero)
+{
+    const VPeakDistribution peaks =
+        PeakLines::read(QStringLiteral("x,1.5,nan,1e39\n0.5, 1 ,inf, 3 "));
+    ASSERT_EQ(peaks.distribution().size(), 2);
+    const VPeak garbled = peaks.at(0);
+    EXPECT_EQ(garbled.fraction, 0.0);
+    EXPECT_EQ(garbled.mode, 0);
+    EXPECT_EQ(garbled.value, 0.0);
+    EXPECT_EQ(garbled.shape, 0.0);
+    const VPeak blanks = peaks.at(1);
+    EXPECT_EQ(blanks.fraction, 0.5);
+    EXPECT_EQ(blanks.mode, 1);
+    EXPECT_EQ(blanks.value, 0.0);
+    EXPECT_EQ(blanks.shape, 3.0);
+}
+
+TEST(PeakLines, EmptyTextGivesNoPeaks)
+{
+    EXPECT_TRUE(PeakLines::read(QString()).isEmpty());
+    EXPECT_TRUE(PeakLines::read(QStringLiteral("\n\n")).isEmpty());
+}
+
+TEST(SievingWorkEstimate, CountsClassesThatHoldMaterial)
+{
+    const QVector<QPointF> curve = {{10, 0}, {20, 3}, {30, -1}, {40, 0}, {50, 2}};
+    const SievingWorkEstimate estimate(1000, curve);
+    EXPECT_EQ(estimate.encounters(), 1000.0 * 3 * 50);
+    EXPECT_DOUBLE_EQ(estimate.seconds(), 1000.0 * 3 * 50 / 3.5e8);
+    EXPECT_EQ(SievingWorkEstimate(0, curve).encounters(), 0.0);
+    EXPECT_EQ(SievingWorkEstimate(1000, {}).encounters(), 0.0);
+}
+
+TEST(SievingWorkEstimate, MatchesTheEncountersSievesimMakes)
+{
+    // Particles far wider than every hole never pass, so no class runs empty and
+    // every class is met in every step.
+    QVector<QPointF> curve;
+    for (int i = 0; i < 40; ++i)
+        curve << QPointF(600.0 + i, i % 4 == 0 ? 0.0 : 1.0);
+    Sievesim sim;
+    const GranudistSquareMesh mesh = sim.generateMeshUM(100.0, 10.0, 40.0, 100);
+    const int hits = 7;
+    const int before = SievesimSeam::randomCount(sim);
+    sim.sievingSingleUM(mesh, curve, hits);
+    const int made = SievesimSeam::randomCount(sim) - before;
+    EXPECT_EQ(SievingWorkEstimate(sim.fixHitCount(hits), curve).encounters(), made);
+}
+
+TEST(SievingWorkEstimate, LongRunsAndTheStepLimit)
+{
+    // 5000 filled classes: 14 000 steps take 10 s at the measured rate.
+    const QVector<QPointF> curve(5000, QPointF(100.0, 1.0));
+    EXPECT_FALSE(SievingWorkEstimate(1000, curve).isLong());
+    EXPECT_FALSE(SievingWorkEstimate(14000, curve).isLong());
+    EXPECT_TRUE(SievingWorkEstimate(14001, curve).isLong());
+
+    EXPECT_FALSE(SievingWorkEstimate(Sievesim::maxSievingSteps, curve).exceedsStepLimit());
+    EXPECT_TRUE(SievingWorkEstimate(Sievesim::maxSievingSteps + 1, curve).exceedsStepLimit());
+    EXPECT_TRUE(std::isfinite(SievingWorkEstimate(1000000000, curve).seconds()));
+}
