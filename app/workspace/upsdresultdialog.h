@@ -117,6 +117,23 @@ private:
     void makeConsole();
     void makeLineEdits();
 
+    QVector<QPointF> frequencyCurveUm() const;
+
+    // The tasks of the button group.
+    bool hasPeaks(QPlainTextEdit *log);
+    void specificSurfaceTask();
+    void rangeFractionTask();
+    void particlePictureTask();
+    void singleSievingTask();
+    void openProjectTask();
+    void showInformationTask();
+    void resetPeaksTask();
+    void saveParticlePicture();
+    void saveSievingPicture();
+    void announceSave(bool saved, QString savedText);
+    void copyChartData(int id);
+    QString chartDataText(int id);
+
     QStringList messageTimes;
     QStringList messages;
     QButtonGroup *taskButtons = nullptr;
