@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-QStringList ConsoleCopyLines::plain(const QString &text)
-{
-    return text.split(QLatin1Char('\n'));
-}
-
 QStringList ConsoleCopyLines::grouped(const QString &text)
 {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

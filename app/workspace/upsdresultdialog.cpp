@@ -940,10 +940,15 @@ void UPSDResultDialog::copyChartData(int id)
     const QString text = chartDataText(id);
     QGuiApplication::clipboard()->setText(text);
     tips(tr("Data copy in clipboard."));
-    const QStringList lines =
-        id == 209 ? ConsoleCopyLines::grouped(text) : ConsoleCopyLines::plain(text);
-    for (const QString &line : lines)
-        console->appendText(line, true);
+    // One append of all lines shows what one append per line shows, while a
+    // text edit takes each separate append in time that grows with its length.
+    if (id != 209) {
+        console->appendText(text, true);
+        return;
+    }
+    const QStringList lines = ConsoleCopyLines::grouped(text);
+    if (!lines.isEmpty())
+        console->appendText(lines.join(QLatin1Char('\n')), true);
 }
 
 QString UPSDResultDialog::chartDataText(int id)

@@ -50,13 +50,6 @@ TEST(PictureFileName, SuffixesNameWhatWasSaved)
               QStringLiteral("2024-05-01-09-07-03_2DView_20_999"));
 }
 
-TEST(ConsoleCopyLines, PlainKeepsEveryLineEmptyOnesIncluded)
-{
-    EXPECT_EQ(ConsoleCopyLines::plain(QStringLiteral("a\n\nb\n")),
-              (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}));
-    EXPECT_EQ(ConsoleCopyLines::plain(QString()), QStringList{QString()});
-}
-
 TEST(ConsoleCopyLines, GroupedHeadsThreeGroupsAndARemainder)
 {
     struct Case
