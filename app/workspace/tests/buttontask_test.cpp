@@ -176,8 +176,13 @@ TEST_F(RangeTasks, WeightFractionComputesWithBoundsOfSixDigits)
 
 TEST_F(RangeTasks, WithoutPeaksTheTasksAskNothingAndLogTheirLine)
 {
-    start({QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
-           QStringLiteral("1.2.1"), QString()});
+    {
+        // The first run at start-up has no peaks either.
+        ModalBoxCloser startRun(1);
+        start({QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
+               QStringLiteral("1.2.1"), QString()});
+        ASSERT_EQ(startRun.boxes().size(), 1);
+    }
     child<QLineEdit>("lineEdit_range_Sm")->setText(QStringLiteral("old"));
     child<QLineEdit>("lineEdit_range_fraction")->setText(QStringLiteral("old"));
     struct Case
@@ -326,11 +331,11 @@ TEST_F(SingleSieving, AHitCountBeyondTheStepLimitIsRefused)
 
 TEST_F(OtherTasks, ProjectPickerListsProjectsAndReloadsTheChosenOne)
 {
-    QFile project(root.filePath(QStringLiteral("Project/first.project")));
+    start();
+    QFile project(projectPath() + QStringLiteral("/first.project"));
     ASSERT_TRUE(project.open(QIODevice::WriteOnly));
     project.write("[ID]\nID=P1\nAbstract=first project\n");
     project.close();
-    start();
 
     QString shownTitle;
     int listed = -1;

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "sizoriasession.h"
 #include "upsdresultdialog.h"
 
-#include "auth_set.h"
-#include "runhub.h"
-
 #include <QDir>
-#include <QMainWindow>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,8 +12,8 @@
 
 #include <memory>
 
-// The program as its start-up builds it, in a fresh tree t/bin + t/Project with
-// t as the working folder.
+// The program as its start-up builds it, as if its executable lay in t/bin of a
+// fresh tree t/bin + t/Project.
 class ProgramFixture : public ::testing::Test
 {
 protected:
@@ -28,6 +25,7 @@ protected:
 
     // The example arguments: identity, peak list and boundaries.
     void start();
+    // The event loop is not entered; parentless windows stay until the fixture ends.
     void start(QStringList arguments);
 
     template <typename Widget>
@@ -36,21 +34,19 @@ protected:
         return workspace->findChild<Widget *>(QString::fromLatin1(name));
     }
 
+    // The folder t, which start-up makes the working folder.
     QString rootPath() const;
     QString projectPath() const;
     QStringList toasts() const;
-    void setPeakText(QString text);
 
-    QTemporaryDir root;
     UPSDResultDialog *workspace = nullptr;
 
 private:
     static QStringList entriesOf(const QString &folder);
 
+    QTemporaryDir tree;
     QString previousFolder;
     QStringList previousEntries;
-    std::unique_ptr<AUTH_SET> context;
-    std::unique_ptr<Runhub> runhub;
-    std::unique_ptr<QMainWindow> window;
+    std::unique_ptr<SizoriaSession> session;
     std::unique_ptr<QSignalSpy> toastSpy;
 };

@@ -1,5 +1,4 @@
 #include "consolecopylines.h"
-#include "peaklines.h"
 #include "picturefilename.h"
 #include "sievingworkestimate.h"
 
@@ -82,46 +81,6 @@ TEST(ConsoleCopyLines, GroupedNumbersHeadersAndDropsEmptyLines)
                            QStringLiteral("Up"), QStringLiteral("3|4"),
                            QStringLiteral("***group***3***"), QStringLiteral("Down"),
                            QStringLiteral("5|6")}));
-}
-
-TEST(PeakLines, ReadsFourFieldLinesInOrderAndSkipsTheRest)
-{
-    const VPeakDistribution peaks = PeakLines::read(
-        QStringLiteral("0.7,0,3.5e-05,2.2\n\n0.1,2\nbad\n0.3,2,8e-05,0.4\n"));
-    ASSERT_EQ(peaks.distribution().size(), 2);
-    const VPeak first = peaks.at(0);
-    EXPECT_EQ(first.fraction, static_cast<double>(0.7f));
-    EXPECT_EQ(first.mode, 0);
-    EXPECT_EQ(first.value, static_cast<double>(3.5e-05f));
-    EXPECT_EQ(first.shape, static_cast<double>(2.2f));
-    const VPeak second = peaks.at(1);
-    EXPECT_EQ(second.fraction, static_cast<double>(0.3f));
-    EXPECT_EQ(second.mode, 2);
-    EXPECT_EQ(second.value, static_cast<double>(8e-05f));
-    EXPECT_EQ(second.shape, static_cast<double>(0.4f));
-}
-
-TEST(PeakLines, FieldsThatAreNoFiniteNumberReadAsZero)
-{
-    const VPeakDistribution peaks =
-        PeakLines::read(QStringLiteral("x,1.5,nan,1e39\n0.5, 1 ,inf, 3 "));
-    ASSERT_EQ(peaks.distribution().size(), 2);
-    const VPeak garbled = peaks.at(0);
-    EXPECT_EQ(garbled.fraction, 0.0);
-    EXPECT_EQ(garbled.mode, 0);
-    EXPECT_EQ(garbled.value, 0.0);
-    EXPECT_EQ(garbled.shape, 0.0);
-    const VPeak blanks = peaks.at(1);
-    EXPECT_EQ(blanks.fraction, 0.5);
-    EXPECT_EQ(blanks.mode, 1);
-    EXPECT_EQ(blanks.value, 0.0);
-    EXPECT_EQ(blanks.shape, 3.0);
-}
-
-TEST(PeakLines, EmptyTextGivesNoPeaks)
-{
-    EXPECT_TRUE(PeakLines::read(QString()).isEmpty());
-    EXPECT_TRUE(PeakLines::read(QStringLiteral("\n\n")).isEmpty());
 }
 
 TEST(SievingWorkEstimate, CountsClassesThatHoldMaterial)
