@@ -1,6 +1,7 @@
 #include "programfixture.h"
 
 #include "modalboxcloser.h"
+#include "ueditrangesdialog.h"
 
 #include "dimscale.h"
 #include "granudist.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +100,7 @@ using ParticlePicture = ProgramFixture;
 using SingleSieving = ProgramFixture;
 using OtherTasks = ProgramFixture;
 using PeakReset = ProgramFixture;
+using EditorRanges = ProgramFixture;
 
 } // namespace
 
@@ -419,9 +423,12 @@ TEST_F(OtherTasks, IdsWithoutATaskChangeNothing)
         EXPECT_FALSE(window->isVisible() && window->isModal()) << window->objectName().toStdString();
 }
 
-TEST_F(PeakReset, TakesTheFourFieldLinesOfTheBox)
+TEST_F(PeakReset, TakesTheFourFieldLinesOfTheBoxForTheNextRun)
 {
     start();
+    VSplineChart *frequency = workspace->splineChart(QStringLiteral("PSD Frequency"));
+    const QVector<QPointF> startCurve = frequency->points(QStringLiteral("Frequency"));
+    ASSERT_FALSE(startCurve.isEmpty());
     struct Case
     {
         const char *text;
@@ -432,20 +439,86 @@ TEST_F(PeakReset, TakesTheFourFieldLinesOfTheBox)
          {VPeak(static_cast<double>(0.7f), 0, 3.5e-05f, static_cast<double>(2.2f)),
           VPeak(static_cast<double>(0.3f), 2, 8e-05f, static_cast<double>(0.4f))}},
         {"1,1,5e-05,1e-05", {VPeak(1.0, 1, 5e-05f, static_cast<double>(1e-05f))}},
-        {"x,y,z,w", {VPeak(0.0, 0, 0.0f, 0.0)}},
-        {"", {}},
+        {"0.5,0,4e-05,nan\nx,y,z,w", {VPeak(0.5, 0, 4e-05f, 0.0), VPeak(0.0, 0, 0.0f, 0.0)}},
         {"0.5;0;3e-05;2", {}},
+        {"", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         workspace->peakParametersEdit()->setPlainText(QString::fromLatin1(c.text));
+        const QVector<QPointF> before = frequency->points(QStringLiteral("Frequency"));
         child<QAbstractButton>("pushButton_reset_peak")->click();
         VPeakDistribution expected;
         expected.acquire(c.peaks);
         EXPECT_TRUE(isSameDistribution(workspace->standardPSDStructure(), expected));
+        // Nothing is computed until the next run.
+        EXPECT_EQ(frequency->points(QStringLiteral("Frequency")), before);
+
+        ModalBoxCloser closer(1, QMessageBox::Ok, c.peaks.isEmpty() ? 10000 : 300);
+        child<QAbstractButton>("pushButton_run_2")->click();
+        if (c.peaks.isEmpty()) {
+            ASSERT_EQ(closer.boxes().size(), 1);
+            EXPECT_EQ(closer.boxes().at(0).text, QStringLiteral("No PSD settings, calculation stop"));
+            continue;
+        }
+        QTest::qWait(350);
+        EXPECT_TRUE(closer.boxes().isEmpty());
+        Granudist calculator;
+        calculator.acquire(expected);
+        calculator.run();
+        const QVector<QPointF> computed = calculator.x_f();
+        const QVector<QPointF> shown = frequency->points(QStringLiteral("Frequency"));
+        ASSERT_EQ(shown.size(), computed.size());
+        // A peak of shape 0 gives no number anywhere; it is shown as computed.
+        for (int i = 0; i < shown.size(); ++i)
+            ASSERT_TRUE(shown[i].y() == computed[i].y()
+                        || (std::isnan(shown[i].y()) && std::isnan(computed[i].y())))
+                << "point " << i;
     }
     QStringList expectedToasts;
     for (std::size_t i = 0; i < std::size(cases); ++i)
         expectedToasts << QStringLiteral("Peak Parameters Changed");
     EXPECT_EQ(toasts(), expectedToasts);
+}
+
+TEST_F(EditorRanges, RangesSentThroughTheEditorReachTheNextRun)
+{
+    start();
+    auto *editor = child<UEditRangesDialog>("widget_ranges");
+    VBarChart *bars = workspace->barChart(QStringLiteral("PSD Sieving"));
+    const QStringList startLabels = {QStringLiteral("20-45"), QStringLiteral("45-75")};
+    ASSERT_EQ(bars->categories(), startLabels);
+
+    editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_ID"))->setText(QStringLiteral("12"));
+    editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(QStringLiteral("fine"));
+    editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_abstract"))
+        ->setText(QStringLiteral("three cuts"));
+    editor->setRange(0, 150);
+    editor->setRangeCount(3);
+    auto *table = editor->findChild<QTableWidget *>();
+    const int uppers[] = {30, 60, 150};
+    for (int k = 0; k < 3; ++k)
+        qobject_cast<QSpinBox *>(table->cellWidget(0, k))->setValue(uppers[k]);
+    editor->refreshRanges();
+    {
+        ModalBoxCloser closer(1, QMessageBox::Ok, 300);
+        editor->findChild<QAbstractButton *>(QStringLiteral("toolButton_L4"))->click();
+        QTest::qWait(350);
+        EXPECT_TRUE(closer.boxes().isEmpty());
+    }
+    EXPECT_EQ(bars->categories(), startLabels);
+
+    child<QAbstractButton>("pushButton_run_2")->click();
+    EXPECT_EQ(bars->categories(), (QStringList{QStringLiteral("0-30"), QStringLiteral("30-60"),
+                                               QStringLiteral("60-150")}));
+    const Granudist calculator = exampleCalculator();
+    const QVector<double> shown = bars->values(QStringLiteral("Simulation"));
+    ASSERT_EQ(shown.size(), 3);
+    double lower = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        const double upper = uppers[k] / 1000000.0;
+        const double fraction = static_cast<double>(calculator.ab_F(QPointF(lower, upper)));
+        EXPECT_DOUBLE_EQ(shown[k], std::round(fraction * 100.0 * 100.0) / 100.0) << k;
+        lower = upper;
+    }
 }
