@@ -1,6 +1,7 @@
 // Saves pictures of the workspace as the program shows it: bound, in a
 // 1080 x 720 main window, after its first show; first as it opens, then with
-// each page of the two sub-tab bars in front (name-<page>.png). Not part of the
+// each page of the two sub-tab bars and the ranges page in front
+// (name-<page>.png). Not part of the
 // test run; built on request and run on a display, for example:
 //   cmake --build <build> --target workspace_screenshot
 //   xvfb-run -a <build>/bin/workspace_screenshot workspace.png
@@ -77,6 +78,11 @@ int main(int argc, char **argv)
                     && saved;
         }
     }
+
+    pages->setCurrentWidget(workspace->findChild<QWidget *>(QStringLiteral("tab_ranges")));
+    saved = grabSettled(window, first.dir().filePath(first.completeBaseName() + "-tab_ranges."
+                                                     + first.suffix()))
+            && saved;
 
     // Ends as the program does, which releases the console window.
     QTimer::singleShot(0, &application, &QCoreApplication::quit);
