@@ -8,8 +8,7 @@
 
 #include "upsdresultdialog.h"
 
-#include "auth_set.h"
-#include "runhub.h"
+#include "testframework.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,18 +49,13 @@ int main(int argc, char **argv)
     // Configuration and log files of the context go to a folder of their own.
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    AUTH_INF item;
-    item.name = QStringLiteral("Sizoria");
-    item.group = QStringLiteral("operation");
-    AUTH_SET context(QStringLiteral("Sizoria"), QStringLiteral("1.2.1"), QStringLiteral("L384R"),
-                     {item});
-    Runhub runhub(&context);
+    TestFramework framework;
 
     QMainWindow window;
     window.setFixedSize(1080, 720);
     auto *workspace = new UPSDResultDialog(&window);
     window.setCentralWidget(workspace);
-    workspace->bindRunhub(&runhub);
+    workspace->bindRunhub(&framework.runhub);
     window.show();
 
     const QFileInfo first(picture);
