@@ -1,14 +1,10 @@
+#include "sizoriasession.h"
+#include "teshmainwindow.h"
 #include "upsdresultdialog.h"
-
-#include "auth_set.h"
-#include "granudist.h"
-#include "runhub.h"
 #include "vconsolewindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -17,35 +13,28 @@
 
 namespace {
 
-// The program's window with the example peaks, in a working folder of its own.
+// The program as its start-up leaves it with the example peaks and ranges, as if
+// installed in t/bin of a folder of its own.
 class Program
 {
 public:
     Program()
+        : previousFolder(QDir::currentPath())
     {
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        AUTH_INF item;
-        item.name = QStringLiteral("Sizoria");
-        item.group = QStringLiteral("operation");
-        context = std::make_unique<AUTH_SET>(QStringLiteral("Sizoria"), QStringLiteral("1.2.1"),
-                                             QStringLiteral("L384R"), QVector<AUTH_INF>{item});
-        runhub = std::make_unique<Runhub>(context.get());
-        window = std::make_unique<QMainWindow>();
-        window->setFixedSize(1080, 720);
-        workspace = new UPSDResultDialog(window.get());
-        window->setCentralWidget(workspace);
-        workspace->bindRunhub(runhub.get());
-        workspace->peakParametersEdit()->setPlainText(
-            QStringLiteral("0.7,0,3.5e-05,2.2\n0.3,2,8e-05,0.4"));
-        workspace->buttonTask(300);
-        window->show();
+        QDir(tree.path()).mkpath(QStringLiteral("t/bin"));
+        QDir(tree.path()).mkpath(QStringLiteral("t/Project"));
+        session = SizoriaSession::start(
+            {QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
+             QStringLiteral("1.2.1"), QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
+             QStringLiteral("2e-05,4.5e-05,7.5e-05")},
+            QDir(tree.path()).filePath(QStringLiteral("t/bin")));
+        workspace = session->window()->resultDialog();
         QCoreApplication::processEvents();
     }
 
     ~Program()
     {
-        window.reset();
+        session.reset();
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (qobject_cast<VConsoleWindow *>(top))
                 delete top;
@@ -54,16 +43,14 @@ public:
         QDir::setCurrent(previousFolder);
     }
 
-    QString projectPath() const { return QDir(folder.path()).filePath(QStringLiteral("Project")); }
+    QString projectPath() const { return QDir::current().filePath(QStringLiteral("Project")); }
 
     UPSDResultDialog *workspace = nullptr;
 
 private:
-    QTemporaryDir folder;
+    QTemporaryDir tree;
     QString previousFolder;
-    std::unique_ptr<AUTH_SET> context;
-    std::unique_ptr<Runhub> runhub;
-    std::unique_ptr<QMainWindow> window;
+    std::unique_ptr<SizoriaSession> session;
 };
 
 // Single sieving with the page's default sieve and 1000 hits, click to filled chart.
@@ -94,24 +81,18 @@ void BM_ParticlePictureTask(benchmark::State &state)
 }
 BENCHMARK(BM_ParticlePictureTask)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The whole frequency curve of the distribution on its chart, copied to the
-// clipboard and the console.
+// The frequency curve of the start-up run, copied to the clipboard and the console.
 void BM_CopyFrequencyCurve(benchmark::State &state)
 {
     Program program;
-    Granudist calculator;
-    calculator.acquire(program.workspace->standardPSDStructure());
-    calculator.run();
-    QVector<QPointF> curve = calculator.x_f();
-    for (QPointF &point : curve)
-        point.setX(point.x() * 1000000.0);
-    program.workspace->splineChart(QStringLiteral("PSD Frequency"))
-        ->acquireData(QStringLiteral("Frequency"), curve);
     for (auto _ : state) {
         program.workspace->buttonTask(201);
         QCoreApplication::processEvents();
     }
-    state.counters["points"] = curve.size();
+    state.counters["points"] = static_cast<double>(
+        program.workspace->splineChart(QStringLiteral("PSD Frequency"))
+            ->points(QStringLiteral("Frequency"))
+            .size());
 }
 BENCHMARK(BM_CopyFrequencyCurve)->Unit(benchmark::kMillisecond)->Iterations(10);
 
