@@ -23,11 +23,11 @@ public:
     {
         QDir(tree.path()).mkpath(QStringLiteral("t/bin"));
         QDir(tree.path()).mkpath(QStringLiteral("t/Project"));
-        session = SizoriaSession::start(
-            {QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
-             QStringLiteral("1.2.1"), QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
-             QStringLiteral("2e-05,4.5e-05,7.5e-05")},
-            QDir(tree.path()).filePath(QStringLiteral("t/bin")));
+        session = SizoriaSession::start({QStringLiteral("Sizoria"), QStringLiteral("-"),
+                                         QStringLiteral("L384R"), QStringLiteral("1.2.1"),
+                                         QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
+                                         QStringLiteral("2e-05,4.5e-05,7.5e-05")},
+                                        QDir(tree.path()).filePath(QStringLiteral("t/bin")));
         workspace = session->window()->resultDialog();
         QCoreApplication::processEvents();
     }
@@ -61,10 +61,10 @@ void BM_SingleSievingTask(benchmark::State &state)
         program.workspace->buttonTask(28);
         QCoreApplication::processEvents();
     }
-    state.counters["points"] = static_cast<double>(
-        program.workspace->splineChart(QStringLiteral("Single Sieving"))
-            ->points(QStringLiteral("Down"))
-            .size());
+    state.counters["points"] =
+        static_cast<double>(program.workspace->splineChart(QStringLiteral("Single Sieving"))
+                                ->points(QStringLiteral("Down"))
+                                .size());
 }
 BENCHMARK(BM_SingleSievingTask)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -89,10 +89,10 @@ void BM_CopyFrequencyCurve(benchmark::State &state)
         program.workspace->buttonTask(201);
         QCoreApplication::processEvents();
     }
-    state.counters["points"] = static_cast<double>(
-        program.workspace->splineChart(QStringLiteral("PSD Frequency"))
-            ->points(QStringLiteral("Frequency"))
-            .size());
+    state.counters["points"] =
+        static_cast<double>(program.workspace->splineChart(QStringLiteral("PSD Frequency"))
+                                ->points(QStringLiteral("Frequency"))
+                                .size());
 }
 BENCHMARK(BM_CopyFrequencyCurve)->Unit(benchmark::kMillisecond)->Iterations(10);
 

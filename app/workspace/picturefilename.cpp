@@ -2,8 +2,8 @@
 
 QString PictureFileName::stamp(QString timeText)
 {
-    return timeText.replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(':'),
-                                                                        QLatin1Char('-'));
+    return timeText.replace(QLatin1Char(' '), QLatin1Char('-'))
+        .replace(QLatin1Char(':'), QLatin1Char('-'));
 }
 
 QString PictureFileName::chart(QString timeText)
@@ -13,9 +13,8 @@ QString PictureFileName::chart(QString timeText)
 
 QString PictureFileName::particles(QString timeText, double lowerUm, double upperUm)
 {
-    return stamp(timeText) + QStringLiteral("_2DView_")
-           + QString::number(static_cast<int>(lowerUm)) + QLatin1Char('_')
-           + QString::number(static_cast<int>(upperUm));
+    return stamp(timeText) + QStringLiteral("_2DView_") + QString::number(static_cast<int>(lowerUm))
+           + QLatin1Char('_') + QString::number(static_cast<int>(upperUm));
 }
 
 QString PictureFileName::sieving(QString timeText)

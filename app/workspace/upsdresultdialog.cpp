@@ -18,16 +18,16 @@
 #include "waitcursor.h"
 
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPair>
@@ -109,7 +109,8 @@ QString chartOfTask(int id)
     }
 }
 
-QString gText(double value)
+// Numbers as the workspace writes them: format 'g', 6 significant digits.
+QString sixDigitText(double value)
 {
     return QString::number(value, 'g', 6);
 }
@@ -585,7 +586,7 @@ void UPSDResultDialog::saveImage(QString task)
     const bool saved = task == QLatin1String("PSD Sieving")
                            ? barChart(task)->saveImage(folder, name, format, pictureQuality)
                            : splineChart(task)->saveImage(folder, name, format, pictureQuality);
-    announceSave(saved, task + QLatin1Char(' ') + tr("figure saved in ") + folder);
+    announceSave(saved, task + QLatin1Char(' ') + tr("figure saved in ") + folder, folder);
 }
 
 void UPSDResultDialog::getRangesCode(QVector<QStringList> code)
@@ -949,11 +950,11 @@ void UPSDResultDialog::specificSurfaceTask()
     const double metresPerUm = static_cast<double>(Dimscale().toSI(QStringLiteral("um")));
     const double surface = static_cast<double>(calculator.ab_Sm(a * metresPerUm, b * metresPerUm));
 
-    ui->lineEdit_range_Sm->setText(gText(surface / 1000.0));
+    ui->lineEdit_range_Sm->setText(sixDigitText(surface / 1000.0));
     ui->plainTextEdit_sm_range->appendPlainText(
-        currentTimeText() + QLatin1Char(' ') + tr("range") + QStringLiteral(" [") + gText(a)
-        + QLatin1Char(',') + gText(b) + QStringLiteral("] um ") + ui->lineEdit_range_Sm->text()
-        + QStringLiteral(" m2/g"));
+        currentTimeText() + QLatin1Char(' ') + tr("range") + QStringLiteral(" [") + sixDigitText(a)
+        + QLatin1Char(',') + sixDigitText(b) + QStringLiteral("] um ")
+        + ui->lineEdit_range_Sm->text() + QStringLiteral(" m2/g"));
     // A range without particles has no surface per mass.
     tips(std::isfinite(surface)
              ? tr("Single range specific surface area task done.")
@@ -968,14 +969,14 @@ void UPSDResultDialog::rangeFractionTask()
     calculator.acquire(peaks);
     calculator.run();
     // The bounds are computed as they are written: six significant digits.
-    const QString lowerText = gText(ui->doubleSpinBox_target_range_min_rand_r->value());
-    const QString upperText = gText(ui->doubleSpinBox_target_range_max_rand_r->value());
+    const QString lowerText = sixDigitText(ui->doubleSpinBox_target_range_min_rand_r->value());
+    const QString upperText = sixDigitText(ui->doubleSpinBox_target_range_max_rand_r->value());
     const float a = lowerText.toFloat();
     const float b = upperText.toFloat();
     const float metresPerUm = Dimscale().toSI(QStringLiteral("um"));
     const float fraction = calculator.ab_F(metresPerUm * a, b * metresPerUm);
 
-    ui->lineEdit_range_fraction->setText(gText(static_cast<double>(fraction) * 100.0));
+    ui->lineEdit_range_fraction->setText(sixDigitText(static_cast<double>(fraction) * 100.0));
     ui->plainTextEdit_rand_range->appendPlainText(
         currentTimeText() + QLatin1Char(' ') + tr("range") + QStringLiteral(" [") + lowerText
         + QLatin1Char(',') + upperText + QStringLiteral("] um ")
@@ -1070,10 +1071,10 @@ void UPSDResultDialog::saveParticlePicture()
     const QString name = PictureFileName::particles(
         currentTimeText(), ui->doubleSpinBox_target_range_min_rand_r_2->value(),
         ui->doubleSpinBox_target_range_max_rand_r_2->value());
-    const bool saved = particle2DChart(QStringLiteral("Full Range Scale"))
-                           ->saveImage(folder, name, QString::fromLatin1(pictureFormat),
-                                       pictureQuality);
-    announceSave(saved, tr("PREP Particle 2D figure saved in ") + folder);
+    const bool saved =
+        particle2DChart(QStringLiteral("Full Range Scale"))
+            ->saveImage(folder, name, QString::fromLatin1(pictureFormat), pictureQuality);
+    announceSave(saved, tr("PREP Particle 2D figure saved in ") + folder, folder);
 }
 
 void UPSDResultDialog::saveSievingPicture()
@@ -1082,12 +1083,14 @@ void UPSDResultDialog::saveSievingPicture()
     const bool saved = splineChart(QStringLiteral("Single Sieving"))
                            ->saveImage(folder, PictureFileName::sieving(currentTimeText()),
                                        QString::fromLatin1(pictureFormat), pictureQuality);
-    announceSave(saved, tr("Single Sieving figure saved in ") + folder);
+    announceSave(saved, tr("Single Sieving figure saved in ") + folder, folder);
 }
 
-void UPSDResultDialog::announceSave(bool saved, QString savedText)
+// The chart's writer refuses to replace a file and may fail; only a written
+// picture is announced as saved.
+void UPSDResultDialog::announceSave(bool saved, QString savedText, QString folder)
 {
-    tips(saved ? savedText : tr("Figure could not be saved in ") + projectDirPath());
+    tips(saved ? savedText : tr("Figure could not be saved in ") + folder);
 }
 
 void UPSDResultDialog::copyChartData(int id)

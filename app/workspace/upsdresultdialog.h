@@ -133,7 +133,7 @@ private:
     void resetPeaksTask();
     void saveParticlePicture();
     void saveSievingPicture();
-    void announceSave(bool saved, QString savedText);
+    void announceSave(bool saved, QString savedText, QString folder);
     void copyChartData(int id);
     QString chartDataText(int id);
 

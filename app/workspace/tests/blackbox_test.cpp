@@ -22,10 +22,10 @@ public:
     VirtualDisplay()
     {
         // The server prints the number it took once it accepts clients.
-        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                              QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1280x1024x24"),
-                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server.waitForStarted(5000)) {
             failure = server.errorString();
             return;
@@ -53,7 +53,10 @@ public:
 
     bool isUp() const { return !name.isEmpty(); }
     QString display() const { return name; }
-    QString why() const { return failure.isEmpty() ? QStringLiteral("no display number") : failure; }
+    QString why() const
+    {
+        return failure.isEmpty() ? QStringLiteral("no display number") : failure;
+    }
 
 private:
     QProcess server;
@@ -64,9 +67,8 @@ private:
 QString windowTree(const QString &display)
 {
     QProcess query;
-    query.start(QStringLiteral("xwininfo"),
-                {QStringLiteral("-display"), display, QStringLiteral("-root"),
-                 QStringLiteral("-tree")});
+    query.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display,
+                                             QStringLiteral("-root"), QStringLiteral("-tree")});
     if (!query.waitForFinished(5000))
         return {};
     return QString::fromLocal8Bit(query.readAllStandardOutput());
@@ -92,18 +94,18 @@ TEST(BlackBox, ProgramShowsItsTitledWindowUnderAnXServer)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     sizoria.setProcessEnvironment(environment);
     sizoria.setWorkingDirectory(tree.path());
-    sizoria.start(program, {QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
-                            QStringLiteral("1.2.1"),
-                            QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
-                            QStringLiteral("2e-05,4.5e-05,7.5e-05")});
+    sizoria.start(program,
+                  {QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
+                   QStringLiteral("1.2.1"), QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
+                   QStringLiteral("2e-05,4.5e-05,7.5e-05")});
     ASSERT_TRUE(sizoria.waitForStarted(5000)) << sizoria.errorString().toStdString();
 
     QElapsedTimer clock;
     clock.start();
     bool shown = false;
     while (!shown && clock.elapsed() < 60000 && sizoria.state() == QProcess::Running) {
-        shown = windowTree(display.display()).contains(QLatin1Char('"') + exampleTitle
-                                                       + QLatin1Char('"'));
+        shown = windowTree(display.display())
+                    .contains(QLatin1Char('"') + exampleTitle + QLatin1Char('"'));
         if (!shown)
             QThread::msleep(200);
     }
@@ -115,8 +117,8 @@ TEST(BlackBox, ProgramShowsItsTitledWindowUnderAnXServer)
         sizoria.kill();
     sizoria.waitForFinished(5000);
 
-    EXPECT_TRUE(shown) << "no window titled " << exampleTitle.toStdString() << "; program output: "
-                       << sizoria.readAllStandardError().toStdString();
+    EXPECT_TRUE(shown) << "no window titled " << exampleTitle.toStdString()
+                       << "; program output: " << sizoria.readAllStandardError().toStdString();
     EXPECT_TRUE(running) << "the program ended before it was stopped";
     EXPECT_TRUE(ended);
     EXPECT_TRUE(QFileInfo::exists(tree.filePath(QStringLiteral("t/bin/sizoria"))));

@@ -21,8 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -112,8 +112,8 @@ TEST_F(RangeTasks, SpecificSurfaceOfTheChosenRange)
     child<QAbstractButton>("toolButton_Sm_cal")->click();
 
     const double metresPerUm = static_cast<double>(1e-6f);
-    const double expected = static_cast<double>(
-        exampleCalculator().ab_Sm(20.5 * metresPerUm, 123.4567 * metresPerUm));
+    const double expected =
+        static_cast<double>(exampleCalculator().ab_Sm(20.5 * metresPerUm, 123.4567 * metresPerUm));
     ASSERT_TRUE(std::isfinite(expected));
     const QString text = child<QLineEdit>("lineEdit_range_Sm")->text();
     EXPECT_EQ(text, gText(expected / 1000.0));
@@ -127,7 +127,8 @@ TEST_F(RangeTasks, SpecificSurfaceOfTheChosenRange)
                     .match(log.at(0))
                     .hasMatch())
         << log.at(0).toStdString();
-    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Single range specific surface area task done.")});
+    EXPECT_EQ(toasts(),
+              QStringList{QStringLiteral("Single range specific surface area task done.")});
 }
 
 TEST_F(RangeTasks, SurfaceOfARangeWithoutParticlesIsNotAnnouncedAsDone)
@@ -162,16 +163,15 @@ TEST_F(RangeTasks, WeightFractionComputesWithBoundsOfSixDigits)
         static_cast<double>(exampleCalculator().ab_F(metresPerUm * 0.0f, 123.457f * metresPerUm));
     const QString text = child<QLineEdit>("lineEdit_range_fraction")->text();
     EXPECT_EQ(text, gText(expected * 100.0));
-    const double closedForm = 0.7 * rosinRammlerBelow(123.457, 35.0, 2.2)
-                              + 0.3 * logNormalBelow(123.457, 80.0, 0.4);
+    const double closedForm =
+        0.7 * rosinRammlerBelow(123.457, 35.0, 2.2) + 0.3 * logNormalBelow(123.457, 80.0, 0.4);
     EXPECT_NEAR(text.toDouble(), closedForm * 100.0, 0.05);
 
     const QStringList log = lastLines(child<QPlainTextEdit>("plainTextEdit_rand_range"));
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + stampPattern
                                    + QStringLiteral(" range \\[0,123\\.457\\] um ")
-                                   + QRegularExpression::escape(text)
-                                   + QStringLiteral(" wt\\.%$"))
+                                   + QRegularExpression::escape(text) + QStringLiteral(" wt\\.%$"))
                     .match(log.at(0))
                     .hasMatch())
         << log.at(0).toStdString();
@@ -214,7 +214,8 @@ TEST_F(RangeTasks, WithoutPeaksTheTasksAskNothingAndLogTheirLine)
     }
     EXPECT_EQ(child<QLineEdit>("lineEdit_range_Sm")->text(), QStringLiteral("old"));
     EXPECT_EQ(child<QLineEdit>("lineEdit_range_fraction")->text(), QStringLiteral("old"));
-    EXPECT_TRUE(workspace->particle2DChart(QStringLiteral("Full Range Scale"))->particles().isEmpty());
+    EXPECT_TRUE(
+        workspace->particle2DChart(QStringLiteral("Full Range Scale"))->particles().isEmpty());
     EXPECT_TRUE(toasts().isEmpty());
 }
 
@@ -301,8 +302,7 @@ TEST_F(SingleSieving, ALongRunIsAskedForAndNoRunsNothing)
         if (box != nullptr && box->isVisible()) {
             title = box->windowTitle();
             text = box->text();
-            defaultIsNo = box->defaultButton()
-                          == box->button(QMessageBox::No);
+            defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
             QTest::keyClick(box, Qt::Key_Return);
         } else if (clock.elapsed() > 10000 && box != nullptr) {
             box->reject();
@@ -420,7 +420,8 @@ TEST_F(OtherTasks, IdsWithoutATaskChangeNothing)
     EXPECT_TRUE(child<QPlainTextEdit>("plainTextEdit_sm_range")->toPlainText().isEmpty());
     EXPECT_TRUE(child<QPlainTextEdit>("plainTextEdit_rand_range")->toPlainText().isEmpty());
     for (const QWidget *window : QApplication::topLevelWidgets())
-        EXPECT_FALSE(window->isVisible() && window->isModal()) << window->objectName().toStdString();
+        EXPECT_FALSE(window->isVisible() && window->isModal())
+            << window->objectName().toStdString();
 }
 
 TEST_F(PeakReset, TakesTheFourFieldLinesOfTheBoxForTheNextRun)
@@ -458,7 +459,8 @@ TEST_F(PeakReset, TakesTheFourFieldLinesOfTheBoxForTheNextRun)
         child<QAbstractButton>("pushButton_run_2")->click();
         if (c.peaks.isEmpty()) {
             ASSERT_EQ(closer.boxes().size(), 1);
-            EXPECT_EQ(closer.boxes().at(0).text, QStringLiteral("No PSD settings, calculation stop"));
+            EXPECT_EQ(closer.boxes().at(0).text,
+                      QStringLiteral("No PSD settings, calculation stop"));
             continue;
         }
         QTest::qWait(350);
@@ -490,7 +492,8 @@ TEST_F(EditorRanges, RangesSentThroughTheEditorReachTheNextRun)
     ASSERT_EQ(bars->categories(), startLabels);
 
     editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_ID"))->setText(QStringLiteral("12"));
-    editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(QStringLiteral("fine"));
+    editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))
+        ->setText(QStringLiteral("fine"));
     editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_abstract"))
         ->setText(QStringLiteral("three cuts"));
     editor->setRange(0, 150);

@@ -91,7 +91,10 @@ TEST_F(PictureExport, ChartsAreSavedAsJpegNamedByTheirStamp)
         {100, "_psd_bar", {600, 400}, QStringLiteral("PSD Sieving figure saved in "), true},
         // A chart on a page nobody opened yet, with the bar chart's suffix.
         {101, "_psd_bar", {600, 400}, QStringLiteral("PSD Frequency figure saved in "), true},
-        {108, "_2DView_0_100", {500, 500}, QStringLiteral("PREP Particle 2D figure saved in "),
+        {108,
+         "_2DView_0_100",
+         {500, 500},
+         QStringLiteral("PREP Particle 2D figure saved in "),
          false},
         {109, "_sieving", {600, 400}, QStringLiteral("Single Sieving figure saved in "), true},
     };
@@ -104,7 +107,8 @@ TEST_F(PictureExport, ChartsAreSavedAsJpegNamedByTheirStamp)
 
         const QStringList files = project.entryList(QDir::Files);
         ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(stampedNames(before, after, QString::fromLatin1(c.suffix)).contains(files.at(0)))
+        EXPECT_TRUE(
+            stampedNames(before, after, QString::fromLatin1(c.suffix)).contains(files.at(0)))
             << files.at(0).toStdString();
         const QString path = project.filePath(files.at(0));
         EXPECT_EQ(QImageReader(path).format(), QByteArray("jpeg"));
@@ -115,8 +119,8 @@ TEST_F(PictureExport, ChartsAreSavedAsJpegNamedByTheirStamp)
         EXPECT_GT(1.0 - shareOf(picture, isNearWhite), 0.01);
         const int right = c.size.width() - 3;
         const int bottom = c.size.height() - 3;
-        for (const QPoint corner : {QPoint(2, 2), QPoint(right, 2), QPoint(2, bottom),
-                                    QPoint(right, bottom)}) {
+        for (const QPoint corner :
+             {QPoint(2, 2), QPoint(right, 2), QPoint(2, bottom), QPoint(right, bottom)}) {
             if (c.whiteCorners) {
                 EXPECT_TRUE(isNearWhite(picture.pixel(corner))) << corner.x() << "," << corner.y();
             }
@@ -129,8 +133,11 @@ TEST_F(PictureExport, ChartsAreSavedAsJpegNamedByTheirStamp)
 TEST_F(PictureExport, EverySaveButtonSavesItsChart)
 {
     start();
-    const QStringList charts = {"PSD Sieving", "PSD Frequency", "PSD Cumulated Frequency",
-                                "PSD Numerical Frequency", "PREP Molten Pool Shape",
+    const QStringList charts = {"PSD Sieving",
+                                "PSD Frequency",
+                                "PSD Cumulated Frequency",
+                                "PSD Numerical Frequency",
+                                "PREP Molten Pool Shape",
                                 "PREP Vibration"};
     for (int id : {100, 101, 102, 103, 104, 107})
         workspace->buttonTask(id);

@@ -28,8 +28,7 @@ protected:
     // The event loop is not entered; parentless windows stay until the fixture ends.
     void start(QStringList arguments);
 
-    template <typename Widget>
-    Widget *child(const char *name) const
+    template <typename Widget> Widget *child(const char *name) const
     {
         return workspace->findChild<Widget *>(QString::fromLatin1(name));
     }

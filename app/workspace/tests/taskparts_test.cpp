@@ -57,12 +57,7 @@ TEST(ConsoleCopyLines, GroupedHeadsThreeGroupsAndARemainder)
         QVector<int> headed;
     };
     const Case cases[] = {
-        {0, {}},
-        {1, {0}},
-        {2, {0, 1}},
-        {3, {0, 1, 2}},
-        {7, {0, 2, 4, 6}},
-        {30, {0, 10, 20}},
+        {0, {}}, {1, {0}}, {2, {0, 1}}, {3, {0, 1, 2}}, {7, {0, 2, 4, 6}}, {30, {0, 10, 20}},
     };
     for (const Case &c : cases) {
         const QStringList laidOut = ConsoleCopyLines::grouped(numberedLines(c.lines));
@@ -75,12 +70,11 @@ TEST(ConsoleCopyLines, GroupedNumbersHeadersAndDropsEmptyLines)
 {
     const QStringList laidOut =
         ConsoleCopyLines::grouped(QStringLiteral("Original\n1|2\n\nUp\n3|4\nDown\n5|6\n"));
-    EXPECT_EQ(laidOut,
-              (QStringList{QStringLiteral("***group***1***"), QStringLiteral("Original"),
-                           QStringLiteral("1|2"), QStringLiteral("***group***2***"),
-                           QStringLiteral("Up"), QStringLiteral("3|4"),
-                           QStringLiteral("***group***3***"), QStringLiteral("Down"),
-                           QStringLiteral("5|6")}));
+    EXPECT_EQ(laidOut, (QStringList{QStringLiteral("***group***1***"), QStringLiteral("Original"),
+                                    QStringLiteral("1|2"), QStringLiteral("***group***2***"),
+                                    QStringLiteral("Up"), QStringLiteral("3|4"),
+                                    QStringLiteral("***group***3***"), QStringLiteral("Down"),
+                                    QStringLiteral("5|6")}));
 }
 
 TEST(SievingWorkEstimate, CountsClassesThatHoldMaterial)

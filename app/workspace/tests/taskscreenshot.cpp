@@ -45,11 +45,11 @@ int main(int argc, char **argv)
     // The program's files go to a tree of their own.
     QTemporaryDir tree;
     QDir(tree.path()).mkpath(QStringLiteral("t/bin"));
-    auto session = SizoriaSession::start(
-        {QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
-         QStringLiteral("1.2.1"), QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
-         QStringLiteral("2e-05,4.5e-05,7.5e-05")},
-        QDir(tree.path()).filePath(QStringLiteral("t/bin")));
+    auto session = SizoriaSession::start({QStringLiteral("Sizoria"), QStringLiteral("-"),
+                                          QStringLiteral("L384R"), QStringLiteral("1.2.1"),
+                                          QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
+                                          QStringLiteral("2e-05,4.5e-05,7.5e-05")},
+                                         QDir(tree.path()).filePath(QStringLiteral("t/bin")));
     TeshMainWindow &window = *session->window();
     UPSDResultDialog &workspace = *window.resultDialog();
     const auto find = [&workspace](const char *name) {
