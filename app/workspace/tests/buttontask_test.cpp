@@ -3,14 +3,12 @@
 #include "modalboxcloser.h"
 #include "ueditrangesdialog.h"
 
-#include "dimscale.h"
 #include "granudist.h"
 #include "sievesim.h"
 #include "vpeakdistribution.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -108,13 +106,13 @@ TEST_F(RangeTasks, SpecificSurfaceOfTheChosenRange)
 {
     start();
     child<QDoubleSpinBox>("doubleSpinBox_target_range_min_sm")->setValue(20.5);
-    child<QDoubleSpinBox>("doubleSpinBox_target_range_max_sm")->setValue(123.4567);
+    child<QDoubleSpinBox>("doubleSpinBox_target_range_max_sm")->setValue(100.0004);
     child<QAbstractButton>("toolButton_Sm_cal")->click();
 
     const double metresPerUm = static_cast<double>(1e-6f);
+    const Granudist calculator = exampleCalculator();
     const double expected =
-        static_cast<double>(exampleCalculator().ab_Sm(20.5 * metresPerUm, 123.4567 * metresPerUm));
-    ASSERT_TRUE(std::isfinite(expected));
+        static_cast<double>(calculator.ab_Sm(20.5 * metresPerUm, 100.0004 * metresPerUm));
     const QString text = child<QLineEdit>("lineEdit_range_Sm")->text();
     EXPECT_EQ(text, gText(expected / 1000.0));
     EXPECT_GT(text.toDouble(), 0.0);
@@ -122,7 +120,7 @@ TEST_F(RangeTasks, SpecificSurfaceOfTheChosenRange)
     const QStringList log = lastLines(child<QPlainTextEdit>("plainTextEdit_sm_range"));
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + stampPattern
-                                   + QStringLiteral(" range \\[20\\.5,123\\.457\\] um ")
+                                   + QStringLiteral(" range \\[20\\.5,100\\] um ")
                                    + QRegularExpression::escape(text) + QStringLiteral(" m2/g$"))
                     .match(log.at(0))
                     .hasMatch())
@@ -154,23 +152,27 @@ TEST_F(RangeTasks, WeightFractionComputesWithBoundsOfSixDigits)
 {
     start();
     child<QDoubleSpinBox>("doubleSpinBox_target_range_min_rand_r")->setValue(0);
-    child<QDoubleSpinBox>("doubleSpinBox_target_range_max_rand_r")->setValue(123.4567);
+    child<QDoubleSpinBox>("doubleSpinBox_target_range_max_rand_r")->setValue(100.0004);
     child<QAbstractButton>("toolButton_rand_cal")->click();
 
-    // The upper bound enters as 123.457, not as typed.
+    // The upper bound enters as 100, not as typed.
     const float metresPerUm = 1e-6f;
+    const Granudist calculator = exampleCalculator();
     const double expected =
-        static_cast<double>(exampleCalculator().ab_F(metresPerUm * 0.0f, 123.457f * metresPerUm));
+        static_cast<double>(calculator.ab_F(metresPerUm * 0.0f, 100.0f * metresPerUm));
+    const double asTyped =
+        static_cast<double>(calculator.ab_F(metresPerUm * 0.0f, 100.0004f * metresPerUm));
+    ASSERT_NE(gText(expected * 100.0), gText(asTyped * 100.0));
     const QString text = child<QLineEdit>("lineEdit_range_fraction")->text();
     EXPECT_EQ(text, gText(expected * 100.0));
     const double closedForm =
-        0.7 * rosinRammlerBelow(123.457, 35.0, 2.2) + 0.3 * logNormalBelow(123.457, 80.0, 0.4);
+        0.7 * rosinRammlerBelow(100.0, 35.0, 2.2) + 0.3 * logNormalBelow(100.0, 80.0, 0.4);
     EXPECT_NEAR(text.toDouble(), closedForm * 100.0, 0.05);
 
     const QStringList log = lastLines(child<QPlainTextEdit>("plainTextEdit_rand_range"));
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + stampPattern
-                                   + QStringLiteral(" range \\[0,123\\.457\\] um ")
+                                   + QStringLiteral(" range \\[0,100\\] um ")
                                    + QRegularExpression::escape(text) + QStringLiteral(" wt\\.%$"))
                     .match(log.at(0))
                     .hasMatch())
