@@ -286,6 +286,7 @@ TEST_F(SingleSieving, TenHitsSplitTheOriginalClassByClass)
     // Particles below the 100 um holes pass, the larger ones stay.
     EXPECT_GT(passed, 0.0);
     EXPECT_TRUE(toasts().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SingleSieving, ALongRunIsAskedForAndNoRunsNothing)
@@ -297,7 +298,6 @@ TEST_F(SingleSieving, ALongRunIsAskedForAndNoRunsNothing)
     bool defaultIsNo = false;
     QElapsedTimer clock;
     clock.start();
-    // Enter takes the default button.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -305,7 +305,11 @@ TEST_F(SingleSieving, ALongRunIsAskedForAndNoRunsNothing)
             title = box->windowTitle();
             text = box->text();
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
-            QTest::keyClick(box, Qt::Key_Return);
+            // Should Yes be the default, No is still answered: the run would take long.
+            if (defaultIsNo)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                box->button(QMessageBox::No)->click();
         } else if (clock.elapsed() > 10000 && box != nullptr) {
             box->reject();
         }
@@ -343,13 +347,13 @@ TEST_F(OtherTasks, ProjectPickerListsProjectsAndReloadsTheChosenOne)
     project.write("[ID]\nID=P1\nAbstract=first project\n");
     project.close();
 
-    QString shownTitle;
+    QString shownClass;
     int listed = -1;
     QTimer::singleShot(50, [&] {
         auto *picker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (picker == nullptr)
             return;
-        shownTitle = picker->metaObject()->className();
+        shownClass = picker->metaObject()->className();
         const QList<QRadioButton *> buttons = picker->findChildren<QRadioButton *>();
         listed = 0;
         for (QRadioButton *button : buttons) {
@@ -366,7 +370,7 @@ TEST_F(OtherTasks, ProjectPickerListsProjectsAndReloadsTheChosenOne)
     ModalBoxCloser fallback(0, QMessageBox::Cancel, 10000);
     child<QAbstractButton>("pushButton_load_1")->click();
 
-    EXPECT_EQ(shownTitle, QStringLiteral("USelectFileDialog"));
+    EXPECT_EQ(shownClass, QStringLiteral("USelectFileDialog"));
     EXPECT_EQ(listed, 1);
     const QString path = QFileInfo(project).absoluteFilePath();
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("Reload Project ") + path});
