@@ -494,7 +494,9 @@ TEST_F(EditorRanges, RangesSentThroughTheEditorReachTheNextRun)
     start();
     auto *editor = child<UEditRangesDialog>("widget_ranges");
     VBarChart *bars = workspace->barChart(QStringLiteral("PSD Sieving"));
-    const QStringList startLabels = {QStringLiteral("20-45"), QStringLiteral("45-75")};
+    const QStringList startLabels = {QStringLiteral("0-20"), QStringLiteral("20-40"),
+                                     QStringLiteral("40-60"), QStringLiteral("60-80"),
+                                     QStringLiteral("80-100")};
     ASSERT_EQ(bars->categories(), startLabels);
 
     editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_ID"))->setText(QStringLiteral("12"));

@@ -6,7 +6,8 @@
 #include <QTimer>
 
 const QString ProgramFixture::examplePeaks = QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4");
-const QString ProgramFixture::exampleBoundaries = QStringLiteral("2e-05,4.5e-05,7.5e-05");
+const QString ProgramFixture::exampleBoundaries =
+    QStringLiteral("0,2e-05,4e-05,6e-05,8e-05,0.0001");
 
 ProgramFixture::ProgramFixture()
     : previousFolder(QDir::currentPath())

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     auto session = SizoriaSession::start({QStringLiteral("Sizoria"), QStringLiteral("-"),
                                           QStringLiteral("L384R"), QStringLiteral("1.2.1"),
                                           QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
-                                          QStringLiteral("2e-05,4.5e-05,7.5e-05")},
+                                          QStringLiteral("0,2e-05,4e-05,6e-05,8e-05,0.0001")},
                                          QDir(tree.path()).filePath(QStringLiteral("t/bin")));
     TeshMainWindow &window = *session->window();
     UPSDResultDialog &workspace = *window.resultDialog();
