@@ -1,5 +1,6 @@
 #include "editorstyles.h"
 #include "rangeseditorfixture.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <vector>
 
 class RangesEditorWindowTest : public RangesEditorTest
 {
@@ -57,60 +59,48 @@ public:
 
 TEST_F(RangesEditorWindowTest, LaysOutTheFormAsDrawn)
 {
-    const struct {
-        const char *name;
-        const char *className;
-        QRect rect;
-    } widgets[] = {
-        {"label_background", "QLabel", {0, 0, 800, 600}},
-        {"label_prep", "QLabel", {-70, 0, 601, 871}},
-        {"label_b_material", "QLabel", {58, 50, 731, 540}},
-        {"label_N_2", "QLabel", {69, 60, 81, 30}},
-        {"label_N_6", "QLabel", {390, 100, 80, 30}},
-        {"lineEdit_ID", "QLineEdit", {150, 100, 220, 30}},
-        {"lineEdit_name", "QLineEdit", {150, 60, 220, 30}},
-        {"plainTextEdit", "QPlainTextEdit", {69, 420, 531, 160}},
-        {"toolButton_L5", "QToolButton", {5, 205, 40, 40}},
-        {"toolButton_L3", "QToolButton", {5, 105, 40, 40}},
-        {"toolButton_clear", "QToolButton", {620, 10, 80, 30}},
-        {"toolButton_generate", "QToolButton", {530, 10, 80, 30}},
-        {"label_N_4", "QLabel", {69, 100, 81, 30}},
-        {"toolButton_save", "QToolButton", {710, 10, 80, 30}},
-        {"label_description", "QLabel", {60, 10, 240, 30}},
-        {"lineEdit_abstract", "QLineEdit", {480, 100, 301, 30}},
-        {"lineEdit_time", "QLineEdit", {150, 140, 220, 30}},
-        {"label_N_5", "QLabel", {69, 140, 81, 30}},
-        {"tableWidget", "QTableWidget", {69, 280, 711, 130}},
-        {"spinBox", "QSpinBox", {200, 220, 111, 31}},
-        {"label_N_3", "QLabel", {69, 180, 81, 30}},
-        {"label_N_7", "QLabel", {69, 220, 111, 30}},
-        {"horizontalSlider_down", "QSlider", {380, 250, 160, 22}},
-        {"horizontalSlider_up", "QSlider", {600, 250, 160, 22}},
-        {"label_value_d", "QLabel", {400, 220, 120, 30}},
-        {"label_value_u", "QLabel", {620, 220, 120, 30}},
-        {"toolButton_L4", "QToolButton", {5, 155, 40, 40}},
-        {"comboBox", "QComboBox", {480, 140, 220, 30}},
-        {"label_N_8", "QLabel", {390, 140, 80, 30}},
-        {"toolButton_load", "QToolButton", {700, 140, 80, 30}},
+    const QString label = QStringLiteral("color: rgb(255, 255, 255);\nfont: 16px;");
+    const QString field = QStringLiteral(
+        "border:1px solid gray;\ncolor:yellow;\nborder-radius:4px;\nbackground-color:transparent;");
+    const QString button = EditorStyles::toolButton();
+    const QString value = QStringLiteral("color: white;");
+    const std::vector<WidgetLayout> bottomToTop = {
+        {"label_background", "QLabel", {0, 0, 800, 600}, ""},
+        {"label_prep", "QLabel", {-70, 0, 601, 871}, ""},
+        {"label_b_material", "QLabel", {58, 50, 731, 540}, EditorStyles::card() + "\n\n\n"},
+        {"label_N_2", "QLabel", {69, 60, 81, 30}, label},
+        {"label_N_6", "QLabel", {390, 100, 80, 30}, label},
+        {"lineEdit_ID", "QLineEdit", {150, 100, 220, 30}, field},
+        {"lineEdit_name", "QLineEdit", {150, 60, 220, 30}, field},
+        {"plainTextEdit", "QPlainTextEdit", {69, 420, 531, 160},
+         EditorStyles::scrollBar() + "\nQWidget{background:transparent;\ncolor:yellow;\n}"},
+        {"toolButton_L5", "QToolButton", {5, 205, 40, 40}, ""},
+        {"toolButton_L3", "QToolButton", {5, 105, 40, 40}, ""},
+        {"toolButton_clear", "QToolButton", {620, 10, 80, 30}, button},
+        {"toolButton_generate", "QToolButton", {530, 10, 80, 30}, button},
+        {"label_N_4", "QLabel", {69, 100, 81, 30}, label},
+        {"toolButton_save", "QToolButton", {710, 10, 80, 30}, button},
+        {"label_description", "QLabel", {60, 10, 240, 30},
+         "background-color:rgb(0, 85, 127);\ncolor:rgb(255,255,255);\nfont:16px \"Arial\";\n"
+         "border-radius:5px;"},
+        {"lineEdit_abstract", "QLineEdit", {480, 100, 301, 30}, field},
+        {"lineEdit_time", "QLineEdit", {150, 140, 220, 30}, field},
+        {"label_N_5", "QLabel", {69, 140, 81, 30}, label},
+        {"tableWidget", "QTableWidget", {69, 280, 711, 130}, ""},
+        {"spinBox", "QSpinBox", {200, 220, 111, 31}, "color:yellow;\nbackground-color: rgb(68, 68, 68);"},
+        {"label_N_3", "QLabel", {69, 180, 81, 30}, label},
+        {"label_N_7", "QLabel", {69, 220, 111, 30}, label},
+        {"horizontalSlider_down", "QSlider", {380, 250, 160, 22}, ""},
+        {"horizontalSlider_up", "QSlider", {600, 250, 160, 22}, ""},
+        {"label_value_d", "QLabel", {400, 220, 120, 30}, value},
+        {"label_value_u", "QLabel", {620, 220, 120, 30}, value},
+        {"toolButton_L4", "QToolButton", {5, 155, 40, 40}, ""},
+        {"comboBox", "QComboBox", {480, 140, 220, 30}, "color:white"},
+        {"label_N_8", "QLabel", {390, 140, 80, 30}, label},
+        {"toolButton_load", "QToolButton", {700, 140, 80, 30}, button},
     };
-    QStringList stacking;
-    for (const QObject *child : editor->children()) {
-        if (child->isWidgetType() && !child->objectName().isEmpty())
-            stacking << child->objectName();
-    }
-    QStringList drawn;
-    for (const auto &expected : widgets) {
-        SCOPED_TRACE(expected.name);
-        drawn << QString::fromLatin1(expected.name);
-        const QWidget *widget = editor->findChild<QWidget *>(QString::fromLatin1(expected.name));
-        ASSERT_NE(widget, nullptr);
-        EXPECT_STREQ(widget->metaObject()->className(), expected.className);
-        EXPECT_EQ(widget->geometry(), expected.rect);
-    }
-    EXPECT_EQ(stacking, drawn) << "bottom to top";
-    EXPECT_EQ(editor->objectName(), "UEditRangesDialog");
-    EXPECT_EQ(editor->windowTitle(), "Dialog");
-    EXPECT_EQ(editor->windowModality(), Qt::ApplicationModal);
+    expectWidgetsInOrder(*editor, bottomToTop);
+    expectFixedModalWindow(*editor, "UEditRangesDialog", "Dialog");
     EXPECT_TRUE(fileList()->isEditable());
 }
 
