@@ -455,7 +455,7 @@ void UEditRangesDialog::save()
 }
 
 // Written whole or not at all; anything at the path but a regular file (a
-// folder, a device, a link leading elsewhere) is left alone.
+// folder, FIFO, device or link) is left alone.
 bool UEditRangesDialog::writeFile(const QString &path) const
 {
     const QFileInfo target(path);

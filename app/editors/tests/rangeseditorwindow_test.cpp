@@ -1,9 +1,12 @@
 #include "editorstyles.h"
+#include "modalboxcloser.h"
 #include "rangeseditorfixture.h"
 #include "windowchecks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -134,6 +137,26 @@ TEST_F(RangesEditorWindowTest, ShowsTheFormTexts)
     EXPECT_EQ(table()->verticalHeaderItem(1)->text(), "Down");
     EXPECT_EQ(table()->verticalHeaderItem(2)->text(), "Range");
     EXPECT_EQ(widget<QToolButton>("toolButton_save")->styleSheet(), EditorStyles::toolButton());
+}
+
+TEST_F(RangesEditorWindowTest, RunsTheCommandOfEachButton)
+{
+    const ModalBoxCloser closer;
+    setUpperBounds({50, 500});
+    widget<QToolButton>("toolButton_generate")->click();
+    EXPECT_TRUE(textView()->toPlainText().startsWith("[ID]\nID=100000\n"));
+    widget<QToolButton>("toolButton_L4")->click();
+    EXPECT_EQ(sent->size(), 1);
+    for (const char *button : {"toolButton_save", "toolButton_L5"}) {
+        QFile::remove(QStringLiteral("Data/ranges/100000.ranges"));
+        widget<QToolButton>(button)->click();
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral("Data/ranges/100000.ranges"))) << button;
+    }
+    widget<QToolButton>("toolButton_load")->click();
+    EXPECT_EQ(toasts().last(), "No valid file selected");
+    widget<QToolButton>("toolButton_clear")->click();
+    EXPECT_TRUE(nameField()->text().isEmpty());
+    EXPECT_TRUE(closer.boxes().isEmpty());
 }
 
 TEST_F(RangesEditorWindowTest, LeavesPicturesTheProgramLacksEmpty)
