@@ -1,7 +1,6 @@
 #include "upsdresultdialog.h"
 
-#include "auth_set.h"
-#include "runhub.h"
+#include "testframework.h"
 #include "vconsolewindow.h"
 
 #include <QApplication>
@@ -31,12 +30,7 @@ void BM_WorkspaceBuildBindAndShow(benchmark::State &state)
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    AUTH_INF item;
-    item.name = QStringLiteral("Sizoria");
-    item.group = QStringLiteral("operation");
-    AUTH_SET context(QStringLiteral("Sizoria"), QStringLiteral("1.2.1"), QStringLiteral("L384R"),
-                     {item});
-    Runhub runhub(&context);
+    TestFramework framework;
 
     const int widgetsBefore = QApplication::allWidgets().size();
     int widgetsCreated = 0;
@@ -45,7 +39,7 @@ void BM_WorkspaceBuildBindAndShow(benchmark::State &state)
         window->setFixedSize(1080, 720);
         auto *workspace = new UPSDResultDialog(window.get());
         window->setCentralWidget(workspace);
-        workspace->bindRunhub(&runhub);
+        workspace->bindRunhub(&framework.runhub);
         window->show();
 
         state.PauseTiming();

@@ -3,9 +3,8 @@
 #include "modalboxcloser.h"
 #include "ownmethods.h"
 
-#include "auth_set.h"
 #include "basekithost.h"
-#include "runhub.h"
+#include "testframework.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -107,12 +106,7 @@ struct WorkspaceFixture : ::testing::Test
     {
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        AUTH_INF item;
-        item.name = QStringLiteral("Sizoria");
-        item.group = QStringLiteral("operation");
-        context = std::make_unique<AUTH_SET>(QStringLiteral("Sizoria"), QStringLiteral("1.2.1"),
-                                             QStringLiteral("L384R"), QVector<AUTH_INF>{item});
-        runhub = std::make_unique<Runhub>(context.get());
+        framework = std::make_unique<TestFramework>();
         host = std::make_unique<QMainWindow>();
         host->setFixedSize(1080, 720);
         workspace = new UPSDResultDialog(host.get());
@@ -133,7 +127,7 @@ struct WorkspaceFixture : ::testing::Test
         QApplication::exec();
     }
 
-    void bind() { workspace->bindRunhub(runhub.get()); }
+    void bind() { workspace->bindRunhub(&framework->runhub); }
 
     template <typename Widget>
     Widget *child(const char *name) const
@@ -143,8 +137,7 @@ struct WorkspaceFixture : ::testing::Test
 
     QTemporaryDir folder;
     QString previousFolder;
-    std::unique_ptr<AUTH_SET> context;
-    std::unique_ptr<Runhub> runhub;
+    std::unique_ptr<TestFramework> framework;
     std::unique_ptr<QMainWindow> host;
     UPSDResultDialog *workspace = nullptr;
 };
@@ -768,7 +761,7 @@ TEST_F(WorkspaceShell, SmallAccessorsGiveTheirValues)
 {
     EXPECT_EQ(workspace->runhub(), nullptr);
     bind();
-    EXPECT_EQ(workspace->runhub(), runhub.get());
+    EXPECT_EQ(workspace->runhub(), &framework->runhub);
     EXPECT_EQ(workspace->peakParametersEdit(), child<QPlainTextEdit>("plainTextEdit_PSD_peaks"));
     EXPECT_EQ(workspace->projectDirPath(), QDir::currentPath() + QStringLiteral("/Project"));
     EXPECT_FALSE(QDir(workspace->projectDirPath()).exists());
@@ -864,7 +857,7 @@ TEST_F(WorkspaceShell, SlotsAwaitingRebuildOnlyWriteTheirDebugLines)
     debugLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
     workspace->tabPREPInf(2);
-    workspace->setFittingParameters(runhub.get());
+    workspace->setFittingParameters(&framework->runhub);
     workspace->treatThreadFitting();
     workspace->tabInf(1);
     qInstallMessageHandler(previous);

@@ -1,14 +1,14 @@
 // Saves pictures of the workspace as the program shows it: bound, in a
 // 1080 x 720 main window, after its first show; first as it opens, then with
-// each page of the two sub-tab bars in front (name-<page>.png). Not part of the
+// each page of the two sub-tab bars and the ranges page in front
+// (name-<page>.png). Not part of the
 // test run; built on request and run on a display, for example:
 //   cmake --build <build> --target workspace_screenshot
 //   xvfb-run -a <build>/bin/workspace_screenshot workspace.png
 
 #include "upsdresultdialog.h"
 
-#include "auth_set.h"
-#include "runhub.h"
+#include "testframework.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,18 +49,13 @@ int main(int argc, char **argv)
     // Configuration and log files of the context go to a folder of their own.
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    AUTH_INF item;
-    item.name = QStringLiteral("Sizoria");
-    item.group = QStringLiteral("operation");
-    AUTH_SET context(QStringLiteral("Sizoria"), QStringLiteral("1.2.1"), QStringLiteral("L384R"),
-                     {item});
-    Runhub runhub(&context);
+    TestFramework framework;
 
     QMainWindow window;
     window.setFixedSize(1080, 720);
     auto *workspace = new UPSDResultDialog(&window);
     window.setCentralWidget(workspace);
-    workspace->bindRunhub(&runhub);
+    workspace->bindRunhub(&framework.runhub);
     window.show();
 
     const QFileInfo first(picture);
@@ -77,6 +72,11 @@ int main(int argc, char **argv)
                     && saved;
         }
     }
+
+    pages->setCurrentWidget(workspace->findChild<QWidget *>(QStringLiteral("tab_ranges")));
+    saved = grabSettled(window, first.dir().filePath(first.completeBaseName() + "-tab_ranges."
+                                                     + first.suffix()))
+            && saved;
 
     // Ends as the program does, which releases the console window.
     QTimer::singleShot(0, &application, &QCoreApplication::quit);
