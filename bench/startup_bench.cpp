@@ -14,8 +14,10 @@
 
 namespace {
 
-const QStringList exampleArguments{QStringLiteral("Sizoria"), QStringLiteral("-"),
-                                   QStringLiteral("L384R"), QStringLiteral("1.2.1"),
+const QStringList exampleArguments{QStringLiteral("Sizoria"),
+                                   QStringLiteral("-"),
+                                   QStringLiteral("L384R"),
+                                   QStringLiteral("1.2.1"),
                                    QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
                                    QStringLiteral("0,2e-05,4e-05,6e-05,8e-05,0.0001")};
 
@@ -59,7 +61,9 @@ void BM_StartupWithExample(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupWithExample)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_StartupWithExample)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void runRepeatedly(benchmark::State &state, const QString &peaks, const QString &boundaries)
@@ -77,14 +81,15 @@ void BM_RunExample(benchmark::State &state)
 {
     runRepeatedly(state, exampleArguments.at(4), exampleArguments.at(5));
 }
-BENCHMARK(BM_RunExample)->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunExample)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RunOneNormalPeak(benchmark::State &state)
 {
     runRepeatedly(state, QStringLiteral("1,1,1e-4,1e-05"), exampleArguments.at(5));
 }
-BENCHMARK(BM_RunOneNormalPeak)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_RunOneNormalPeak)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // 1000 ranges of 1 um from 0 to 1 mm.
@@ -95,7 +100,9 @@ void BM_RunExampleWith1000Ranges(benchmark::State &state)
         boundaries << QString::number(i * 1e-6, 'g', 6);
     runRepeatedly(state, exampleArguments.at(4), boundaries.join(QLatin1Char(',')));
 }
-BENCHMARK(BM_RunExampleWith1000Ranges)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_RunExampleWith1000Ranges)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 } // namespace

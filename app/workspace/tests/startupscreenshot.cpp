@@ -28,7 +28,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const QFileInfo picture(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
-    QStringList arguments{QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
+    QStringList arguments{QStringLiteral("Sizoria"),
+                          QStringLiteral("-"),
+                          QStringLiteral("L384R"),
                           QStringLiteral("1.2.1"),
                           QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
                           QStringLiteral("0,2e-05,4e-05,6e-05,8e-05,0.0001")};
@@ -41,8 +43,7 @@ int main(int argc, char **argv)
     QTemporaryDir tree;
     QDir(tree.path()).mkpath(QStringLiteral("t/bin"));
     QDir(tree.path()).mkpath(QStringLiteral("t/Project"));
-    const auto session =
-        SizoriaSession::start(arguments, tree.path() + QStringLiteral("/t/bin"));
+    const auto session = SizoriaSession::start(arguments, tree.path() + QStringLiteral("/t/bin"));
     TeshMainWindow &window = *session->window();
 
     bool saved = grabSettled(window, picture.filePath());
