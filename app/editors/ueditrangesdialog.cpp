@@ -455,7 +455,7 @@ void UEditRangesDialog::save()
 }
 
 // Written whole or not at all; anything at the path but a regular file (a
-// folder, a device, a link leading elsewhere) is left alone.
+// folder, FIFO, device or link) is left alone.
 bool UEditRangesDialog::writeFile(const QString &path) const
 {
     const QFileInfo target(path);
@@ -616,9 +616,16 @@ bool UEditRangesDialog::fade(double from, double to)
     animation.setStartValue(from);
     animation.setEndValue(to);
     QEventLoop loop;
-    // Queued, so a finish that comes before exec still ends the loop.
-    connect(&animation, &QPropertyAnimation::finished, &loop, &QEventLoop::quit,
-            Qt::QueuedConnection);
+    // Any stop ends the wait, not only the finish: a destroyed editor or a
+    // newer fade of the same window stops the animation without finishing it.
+    // Queued, so that the quit reaches the loop once it runs.
+    connect(
+        &animation, &QAbstractAnimation::stateChanged, &loop,
+        [&loop](QAbstractAnimation::State state) {
+            if (state == QAbstractAnimation::Stopped)
+                loop.quit();
+        },
+        Qt::QueuedConnection);
     animation.start();
     if (animation.state() == QAbstractAnimation::Running)
         loop.exec();

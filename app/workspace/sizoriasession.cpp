@@ -35,9 +35,9 @@ QVector<AUTH_INF> catalogueItems()
 
 QString defaultEdition()
 {
-    const QString platform =
-        QSysInfo::productType() == QLatin1String("windows") ? QStringLiteral("W")
-                                                            : QStringLiteral("L");
+    const QString platform = QSysInfo::productType() == QLatin1String("windows")
+                                 ? QStringLiteral("W")
+                                 : QStringLiteral("L");
     return platform + QStringLiteral("384R");
 }
 

@@ -23,8 +23,7 @@ class SizoriaSession
 public:
     // `arguments` are those after the program's name; the application object
     // must exist. The event loop is not entered.
-    static std::unique_ptr<SizoriaSession> start(QStringList arguments,
-                                                 QString applicationFolder);
+    static std::unique_ptr<SizoriaSession> start(QStringList arguments, QString applicationFolder);
     ~SizoriaSession();
 
     SizoriaSession(const SizoriaSession &) = delete;

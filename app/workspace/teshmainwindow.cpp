@@ -10,7 +10,8 @@
 #include <QPlainTextEdit>
 
 TeshMainWindow::TeshMainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::TeshMainWindow)
+    : QMainWindow(parent)
+    , ui(new Ui::TeshMainWindow)
 {
     ui->setupUi(this);
     setFixedSize(size());

@@ -238,7 +238,8 @@ void UPSDResultDialog::run()
     }
     splineChart(QStringLiteral("PSD Cumulated Frequency"))
         ->acquireData(QStringLiteral("Cumulated Frequency"), cumulativeUm);
-    splineChart(QStringLiteral("PSD Frequency"))->acquireData(QStringLiteral("Frequency"), frequencyUm);
+    splineChart(QStringLiteral("PSD Frequency"))
+        ->acquireData(QStringLiteral("Frequency"), frequencyUm);
 
     const double a = ui->doubleSpinBox_target_range_min_rand_r->value();
     const double b = ui->doubleSpinBox_target_range_max_rand_r->value();
@@ -261,7 +262,8 @@ void UPSDResultDialog::setTargetRangeRand(double a, double b)
 
 void UPSDResultDialog::setTargetRangeSm(double a, double b, Runhub *)
 {
-    qDebug().noquote() << QStringLiteral("setTargetRangeSm") << QStringLiteral("逻辑执行包含禁用");
+    qDebug().noquote() << QStringLiteral("setTargetRangeSm")
+                       << QStringLiteral("逻辑执行包含禁用");
     ui->doubleSpinBox_target_range_min_sm->setValue(a);
     ui->doubleSpinBox_target_range_max_sm->setValue(b);
 }

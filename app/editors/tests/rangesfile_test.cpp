@@ -1,5 +1,7 @@
 #include "modalboxcloser.h"
+#include "fifowatch.h"
 #include "rangeseditorfixture.h"
+#include "specialfiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -72,6 +74,20 @@ public:
                 return QString::fromUtf8(line);
         }
         return QString();
+    }
+
+    // Saves with Yes to the questions and expects the failure warning in place
+    // of the toast, with the file list as it was.
+    void expectRefusedSave(int questions)
+    {
+        writeText(QStringLiteral("Data/ranges/listed-later.ranges"), "");
+        ModalBoxCloser closer(questions + 1, QMessageBox::Yes);
+        editor->save();
+        ASSERT_EQ(closer.boxes().size(), questions + 1);
+        EXPECT_EQ(closer.boxes().last().title, "Warning");
+        EXPECT_EQ(closer.boxes().last().text, "File not saved.\n" + savedPath());
+        EXPECT_FALSE(toasts().contains("File saved."));
+        EXPECT_TRUE(comboItems(fileList()).isEmpty()) << "the list is not refreshed";
     }
 
     // Reads a file of the ranges folder as if its name were typed into the list.
@@ -191,6 +207,8 @@ TEST_F(RangesFileTest, ReportsAFailedSaveAndLeavesWhatStoodThere)
     } cases[] = {
         {"a folder", [](RangesFileTest &t) { QDir().mkpath(t.savedPath()); },
          [](const RangesFileTest &t) { return QFileInfo(t.savedPath()).isDir(); }, 2},
+        {"a FIFO", [](RangesFileTest &t) { SpecialFiles::makeFifo(t.savedPath()); },
+         [](const RangesFileTest &t) { return SpecialFiles::isFifo(t.savedPath()); }, 2},
         {"a link to a file outside",
          [](RangesFileTest &t) {
              writeText(QStringLiteral("outside.txt"), "outside");
@@ -214,16 +232,19 @@ TEST_F(RangesFileTest, ReportsAFailedSaveAndLeavesWhatStoodThere)
         SetUp();
         makePlainSet();
         test.prepare(*this);
-        writeText(QStringLiteral("Data/ranges/listed-later.ranges"), "");
-        ModalBoxCloser closer(test.questions + 1, QMessageBox::Yes);
-        editor->save();
-        ASSERT_EQ(closer.boxes().size(), test.questions + 1);
-        EXPECT_EQ(closer.boxes().last().title, "Warning");
-        EXPECT_EQ(closer.boxes().last().text, "File not saved.\n" + savedPath());
-        EXPECT_FALSE(toasts().contains("File saved."));
-        EXPECT_TRUE(comboItems(fileList()).isEmpty()) << "the list is not refreshed";
+        expectRefusedSave(test.questions);
         EXPECT_TRUE(test.untouched(*this));
     }
+}
+
+TEST_F(RangesFileTest, LeavesADeviceAtTheTargetAlone)
+{
+    makePlainSet();
+    const QString failure = SpecialFiles::makeNullDevice(savedPath());
+    if (!failure.isEmpty())
+        GTEST_SKIP() << failure.toStdString();
+    expectRefusedSave(2);
+    EXPECT_TRUE(SpecialFiles::isNullDevice(savedPath()));
 }
 
 TEST_F(RangesFileTest, KeepsTheOldFileWhenWritingFailsHalfway)
@@ -395,10 +416,12 @@ TEST_F(RangesFileTest, LoadsOnlyAPlainFileRightInsideTheRangesFolder)
     ASSERT_TRUE(writeText(QStringLiteral("Data/ranges/sub/inner.ranges"), "[ID]\nName=Inner\n"));
     ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside.ranges")),
                             QStringLiteral("Data/ranges/link.ranges")));
+    ASSERT_EQ(SpecialFiles::makeFifo(QStringLiteral("Data/ranges/pipe.ranges")), QString());
+    const FifoWatch pipe(QStringLiteral("Data/ranges/pipe.ranges"));
     const QString absolute = QDir::current().absoluteFilePath(QStringLiteral("outside.ranges"));
     const QString refused[] = {"", ".", "..", "../../outside.ranges", "sub/inner.ranges",
                                "sub\\inner.ranges", absolute, "link.ranges", "dir.ranges",
-                               "missing.ranges"};
+                               "pipe.ranges", "missing.ranges"};
     for (const QString &name : refused) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(loadTyped(name).isEmpty());
@@ -406,6 +429,7 @@ TEST_F(RangesFileTest, LoadsOnlyAPlainFileRightInsideTheRangesFolder)
         EXPECT_EQ(nameField()->text(), "Process");
     }
     EXPECT_TRUE(sent->isEmpty());
+    EXPECT_FALSE(pipe.sawReader());
 
     ASSERT_TRUE(writeText(QStringLiteral("Data/ranges/typed"), "[ID]\nID=7\nName=Typed\nAbstract=A\n"));
     EXPECT_TRUE(loadTyped(QStringLiteral("typed")).isEmpty());
@@ -432,6 +456,7 @@ TEST(RangesFileList, ListsOnlyPlainRangesFilesWithNoneCurrent)
     for (const char *name : {"a.ranges", "b.ranges.bak", "C.RANGES", "f.ranges"})
         writeText(QStringLiteral("Data/ranges/") + QString::fromLatin1(name), "[ID]\n");
     QFile::link(QStringLiteral("a.ranges"), QStringLiteral("Data/ranges/e.ranges"));
+    SpecialFiles::makeFifo(QStringLiteral("Data/ranges/g.ranges"));
     {
         UEditRangesDialog editor;
         auto *list = editor.findChild<QComboBox *>(QStringLiteral("comboBox"));

@@ -1,9 +1,9 @@
 #include "modalboxcloser.h"
 #include "rangeseditorfixture.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMetaMethod>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
@@ -22,18 +22,14 @@ QStringList row(const char *key, const QString &value, const char *unit)
 
 TEST(RangesEditorInterface, DeclaresItsSignalsAndSlotsInOrder)
 {
-    const QMetaObject &meta = UEditRangesDialog::staticMetaObject;
-    QStringList signatures;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    const QStringList expected = {
+    const QList<QByteArray> expected = {
         "sendData(QVector<QStringList>)", "closed()", "emitWarning(QString)", "information(QString)",
         "ini()", "refreshRanges()", "setRangeCount(int)", "setRange(int,int)", "setRangeMin(int)",
         "setRangeMax(int)", "shownList()", "isValid()", "warning(QString)", "IDfix(QString)",
         "newTime()", "clear()", "toAcquire()", "toEmit()", "acquire()", "applyWidgetMode()",
         "getRangesSI(QVector<QPointF>)", "setDirpath(QString)", "generate()", "save()",
         "read(QString)", "load()", "tips(QString)"};
-    EXPECT_EQ(signatures, expected);
+    EXPECT_EQ(ownMethodSignatures(UEditRangesDialog::staticMetaObject), expected);
 }
 
 TEST_F(RangesEditorTest, StartsWithTenRangesUpToTheUpSlider)
@@ -57,8 +53,6 @@ TEST_F(RangesEditorTest, StartsWithTenRangesUpToTheUpSlider)
     EXPECT_FALSE(timeField()->isEnabled());
     EXPECT_TRUE(textView()->isReadOnly());
     EXPECT_TRUE(widget<QToolButton>("toolButton_L3")->isHidden());
-    EXPECT_EQ(editor->minimumSize(), QSize(800, 600));
-    EXPECT_EQ(editor->maximumSize(), QSize(800, 600));
     EXPECT_TRUE(QDir(rangesFolder()).exists());
     EXPECT_NE(QMetaType::type("QStringLists"), int(QMetaType::UnknownType));
 

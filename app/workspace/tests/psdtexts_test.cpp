@@ -46,21 +46,15 @@ void expectRanges(const QVector<QPointF> &actual, const QVector<QPair<double, do
 
 TEST(NumberText, NonFiniteAndUnconvertedFieldsReadAsZero)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         float asFloat;
         double asDouble;
     } cases[] = {
-        {"0.1", 0.1f, 0.1},
-        {" 2.5 ", 2.5f, 2.5},
-        {"-3e-05", -3e-05f, -3e-05},
-        {"nan", 0.0f, 0.0},
-        {"inf", 0.0f, 0.0},
-        {"-inf", 0.0f, 0.0},
-        {"1e39", 0.0f, 1e39},
-        {"1e400", 0.0f, 0.0},
-        {"bad", 0.0f, 0.0},
-        {"", 0.0f, 0.0},
+        {"0.1", 0.1f, 0.1}, {" 2.5 ", 2.5f, 2.5}, {"-3e-05", -3e-05f, -3e-05}, {"nan", 0.0f, 0.0},
+        {"inf", 0.0f, 0.0}, {"-inf", 0.0f, 0.0},  {"1e39", 0.0f, 1e39},        {"1e400", 0.0f, 0.0},
+        {"bad", 0.0f, 0.0}, {"", 0.0f, 0.0},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromLatin1(c.text);
@@ -148,7 +142,8 @@ TEST(RangeCodeRows, AcceptsRowsThatFitTheirCountAndLimits)
 
 TEST(RangeCodeRows, RefusesRowsThatDoNotFit)
 {
-    const struct {
+    const struct
+    {
         const char *what;
         QVector<QStringList> rows;
     } cases[] = {
@@ -170,14 +165,33 @@ TEST(PsdReport, PeakBlocksNameTheKindAndShowMicrometres)
     peaks.append(VPeak(0.25, 1, 6e-05f, 1e-05));
     peaks.append(VPeak(0.5, 3, 5e-05f, 2.0));
     peaks.append(VPeak(0.125, 2, 8e-05f, 0.4));
-    const QStringList expected{
-        "Peak 1", "Peak mode: Rosin-Rammler Distribution", "Fraction: 100 %",
-        "Peak value: 100 um", "Peak shape: 5", "", "",
-        "Peak 2", "Peak mode: Normal Distribution", "Fraction: 25 %",
-        "Peak value: 60 um", "Peak shape: 10 um", "", "",
-        "Peak 3", "Fraction: 50 %", "Peak value: 50 um", "Peak shape: 2", "", "",
-        "Peak 4", "Peak mode: Log-Normal Distribution", "Fraction: 12.5 %",
-        "Peak value: 80 um", "Peak shape: 0.4", "", ""};
+    const QStringList expected{"Peak 1",
+                               "Peak mode: Rosin-Rammler Distribution",
+                               "Fraction: 100 %",
+                               "Peak value: 100 um",
+                               "Peak shape: 5",
+                               "",
+                               "",
+                               "Peak 2",
+                               "Peak mode: Normal Distribution",
+                               "Fraction: 25 %",
+                               "Peak value: 60 um",
+                               "Peak shape: 10 um",
+                               "",
+                               "",
+                               "Peak 3",
+                               "Fraction: 50 %",
+                               "Peak value: 50 um",
+                               "Peak shape: 2",
+                               "",
+                               "",
+                               "Peak 4",
+                               "Peak mode: Log-Normal Distribution",
+                               "Fraction: 12.5 %",
+                               "Peak value: 80 um",
+                               "Peak shape: 0.4",
+                               "",
+                               ""};
     EXPECT_EQ(PsdReport::peakLines(peaks), expected);
     EXPECT_TRUE(PsdReport::peakLines(VPeakDistribution()).isEmpty());
 }
@@ -187,8 +201,8 @@ TEST(PsdReport, RangeLinesWithAndWithoutFractions)
     const double um = double(1e-6f);
     const QVector<QPointF> ranges{{0, 1e-05}, {1e-05, 2e-05}, {2e-05, 2.55e-05}};
     EXPECT_EQ(PsdReport::rangeLines(ranges, {0.125, 0.5, 0.0123456789}, um),
-              (QStringList{"Meshes count: 3", "Range: [0,10] um 12.5 %",
-                           "Range: [10,20] um 50 %", "Range: [20,25.5] um 1.23457 %"}));
+              (QStringList{"Meshes count: 3", "Range: [0,10] um 12.5 %", "Range: [10,20] um 50 %",
+                           "Range: [20,25.5] um 1.23457 %"}));
     // Ranges replaced since the last run: no fraction to read.
     EXPECT_EQ(PsdReport::rangeLines(ranges, {0.125}, um),
               (QStringList{"Meshes count: 3", "Range: [0,10] um 12.5 %", "Range: [10,20] um",

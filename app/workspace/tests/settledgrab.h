@@ -7,8 +7,7 @@
 
 #include <cstdio>
 
-// Lets the window be drawn before it is grabbed; says on the console what became
-// of the picture.
+// Lets the window be drawn before it is grabbed; says which picture was saved.
 inline bool grabSettled(QWidget &window, const QString &path)
 {
     QEventLoop settle;

@@ -47,7 +47,7 @@ VPeakDistribution examplePeakList()
 QStringList exampleArguments()
 {
     return {QStringLiteral("Sizoria"), QStringLiteral("-"), QStringLiteral("L384R"),
-            QStringLiteral("1.2.1"), examplePeaks, exampleBoundaries};
+            QStringLiteral("1.2.1"),   examplePeaks,        exampleBoundaries};
 }
 
 double barValue(double fraction)
@@ -97,8 +97,7 @@ struct StartupFixture : ::testing::Test
     TeshMainWindow *window() const { return session->window(); }
     UPSDResultDialog *workspace() const { return window()->resultDialog(); }
 
-    template <typename Widget>
-    Widget *child(const char *name) const
+    template <typename Widget> Widget *child(const char *name) const
     {
         auto *widget = workspace()->findChild<Widget *>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -146,8 +145,7 @@ TEST_F(StartupFixture, WithoutArgumentsShowsTheNoPeaksBoxThenTheWindow)
     const QVector<AUTH_INF> items = session->context()->AUTH_INF_DATA();
     const QStringList names{"Sizoria", "Output", "PSD-Sm", "Virtual-Sieving",
                             "Particle-Packing-2D"};
-    const QStringList groups{"operation", "operation", "calculation", "calculation",
-                             "calculation"};
+    const QStringList groups{"operation", "operation", "calculation", "calculation", "calculation"};
     ASSERT_EQ(items.size(), 5);
     for (int i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items.at(i).name, names.at(i));
@@ -158,7 +156,8 @@ TEST_F(StartupFixture, WithoutArgumentsShowsTheNoPeaksBoxThenTheWindow)
 
 TEST_F(StartupFixture, FourArgumentsReplaceNameEditionAndVersionOnly)
 {
-    const struct {
+    const struct
+    {
         QStringList arguments;
         const char *name, *edition, *version;
     } cases[] = {
@@ -190,8 +189,8 @@ TEST_F(StartupFixture, ProgramTranslationIsFoundByTheFixedName)
              "<translation>translated stop</translation></message>"
              "</context></TS>\n");
     ts.close();
-    const QString compiled = folder + QStringLiteral("/Sizoria_") + QLocale::system().name()
-                             + QStringLiteral(".qm");
+    const QString compiled =
+        folder + QStringLiteral("/Sizoria_") + QLocale::system().name() + QStringLiteral(".qm");
     QProcess lrelease;
     lrelease.start(QStringLiteral("/usr/lib/qt5/bin/lrelease"),
                    {source, QStringLiteral("-qm"), compiled});
@@ -205,7 +204,8 @@ TEST_F(StartupFixture, ProgramTranslationIsFoundByTheFixedName)
 
 TEST_F(StartupFixture, PeakTextShowsEveryItemAsALine)
 {
-    const struct {
+    const struct
+    {
         const char *argument;
         const char *shown;
         int peaks;
@@ -217,8 +217,7 @@ TEST_F(StartupFixture, PeakTextShowsEveryItemAsALine)
     for (const auto &c : cases) {
         start({"Sizoria", "-", "L384R", "1.2.1", QString::fromLatin1(c.argument)});
         EXPECT_EQ(peakText(), QString::fromLatin1(c.shown)) << c.argument;
-        EXPECT_EQ(workspace()->standardPSDStructure().distribution().size(), c.peaks)
-            << c.argument;
+        EXPECT_EQ(workspace()->standardPSDStructure().distribution().size(), c.peaks) << c.argument;
         EXPECT_EQ(workspace()->peakParametersEdit()->blockCount(),
                   QString::fromLatin1(c.shown).count('\n') + 1);
         EXPECT_TRUE(information().contains(QStringLiteral("\nPeak 1\n"))) << c.argument;
@@ -258,8 +257,8 @@ TEST_F(StartupFixture, SinglePrecisionFieldsAndNonFiniteNumbersReadAsZero)
 
 TEST_F(StartupFixture, EmptyPeakArgumentStillTakesTheRanges)
 {
-    const ModalBoxCloser::Box box = startAnsweringBox(
-        {"Sizoria", "-", "L384R", "1.2.1", "", "0,1e-05,2e-05"});
+    const ModalBoxCloser::Box box =
+        startAnsweringBox({"Sizoria", "-", "L384R", "1.2.1", "", "0,1e-05,2e-05"});
     EXPECT_EQ(box.title, QStringLiteral("No PSD settings"));
     EXPECT_TRUE(workspace()->standardPSDStructure().isEmpty());
     EXPECT_EQ(peakText(), QString());
@@ -273,7 +272,8 @@ TEST_F(StartupFixture, EmptyPeakArgumentStillTakesTheRanges)
 
 TEST_F(StartupFixture, BoundaryArgumentGivesContiguousRanges)
 {
-    const struct {
+    const struct
+    {
         const char *argument;
         QStringList labels;
     } cases[] = {
@@ -319,10 +319,11 @@ TEST_F(StartupFixture, ExampleFillsTableBarsCurvesAndChosenFraction)
     EXPECT_GT(sum, 0.8);
     EXPECT_LT(sum, 1.0);
 
-    const QVector<QPointF> cumulative =
-        workspace()->splineChart(QStringLiteral("PSD Cumulated Frequency"))
-            ->points(QStringLiteral("Cumulated Frequency"));
-    const QVector<QPointF> frequency = workspace()->splineChart(QStringLiteral("PSD Frequency"))
+    const QVector<QPointF> cumulative = workspace()
+                                            ->splineChart(QStringLiteral("PSD Cumulated Frequency"))
+                                            ->points(QStringLiteral("Cumulated Frequency"));
+    const QVector<QPointF> frequency = workspace()
+                                           ->splineChart(QStringLiteral("PSD Frequency"))
                                            ->points(QStringLiteral("Frequency"));
     ASSERT_EQ(cumulative.size(), 20000);
     ASSERT_EQ(frequency.size(), 20000);
@@ -337,9 +338,9 @@ TEST_F(StartupFixture, ExampleFillsTableBarsCurvesAndChosenFraction)
     }
 
     const QVector<QPointF> numeric = reference.generateNumericFrequency();
-    const QVector<QPointF> shown =
-        workspace()->splineChart(QStringLiteral("PSD Numerical Frequency"))
-            ->points(QStringLiteral("Numerical Frequency"));
+    const QVector<QPointF> shown = workspace()
+                                       ->splineChart(QStringLiteral("PSD Numerical Frequency"))
+                                       ->points(QStringLiteral("Numerical Frequency"));
     ASSERT_EQ(shown.size(), numeric.size());
     ASSERT_FALSE(shown.isEmpty());
     for (int i = 0; i < shown.size(); i += 331) {
@@ -365,25 +366,37 @@ TEST_F(StartupFixture, ExampleInformationTextListsPeaksAndRanges)
                + number(double(reference.ab_F(QPointF(lo * 1e-6, hi * 1e-6))) * 100.0)
                + QStringLiteral(" %");
     };
-    const QStringList expected{
-        "Peak 1", "Peak mode: Rosin-Rammler Distribution", "Fraction: 70 %",
-        "Peak value: 35 um", "Peak shape: 2.2", "", "",
-        "Peak 2", "Peak mode: Log-Normal Distribution", "Fraction: 30 %",
-        "Peak value: 80 um", "Peak shape: 0.4", "", "",
-        "Meshes count: 5",
-        rangeLine(0, 20, "[0,20]"), rangeLine(20, 40, "[20,40]"), rangeLine(40, 60, "[40,60]"),
-        rangeLine(60, 80, "[60,80]"), rangeLine(80, 100, "[80,100]")};
+    const QStringList expected{"Peak 1",
+                               "Peak mode: Rosin-Rammler Distribution",
+                               "Fraction: 70 %",
+                               "Peak value: 35 um",
+                               "Peak shape: 2.2",
+                               "",
+                               "",
+                               "Peak 2",
+                               "Peak mode: Log-Normal Distribution",
+                               "Fraction: 30 %",
+                               "Peak value: 80 um",
+                               "Peak shape: 0.4",
+                               "",
+                               "",
+                               "Meshes count: 5",
+                               rangeLine(0, 20, "[0,20]"),
+                               rangeLine(20, 40, "[20,40]"),
+                               rangeLine(40, 60, "[40,60]"),
+                               rangeLine(60, 80, "[60,80]"),
+                               rangeLine(80, 100, "[80,100]")};
     EXPECT_EQ(informationBody(), expected);
-    EXPECT_TRUE(QRegularExpression(
-                    QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "
-                                   "Particle Size Distribution Factors: $"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "
+                                                  "Particle Size Distribution Factors: $"))
                     .match(information().section('\n', 0, 0))
                     .hasMatch());
 }
 
 TEST_F(StartupFixture, InformationTextOfSinglePeaksWithoutRanges)
 {
-    const struct {
+    const struct
+    {
         const char *peak;
         QStringList lines;
     } cases[] = {
@@ -407,7 +420,9 @@ TEST_F(StartupFixture, RosinRammlerChosenFractionMatchesTheClosedForm)
 {
     start({"Sizoria", "-", "L384R", "1.2.1", "1,0,1e-4,5"});
     // The characteristic size is the median: F(x) = 1 - 2^-((x / 100 um)^5).
-    auto F = [](double micrometres) { return 1.0 - std::pow(2.0, -std::pow(micrometres / 100.0, 5.0)); };
+    auto F = [](double micrometres) {
+        return 1.0 - std::pow(2.0, -std::pow(micrometres / 100.0, 5.0));
+    };
     auto shownPercent = [this] {
         return child<QLineEdit>("lineEdit_range_fraction")->text().toDouble();
     };
