@@ -30,7 +30,9 @@ protected:
 
     template <typename Widget> Widget *child(const char *name) const
     {
-        return workspace->findChild<Widget *>(QString::fromLatin1(name));
+        auto *widget = workspace->findChild<Widget *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
     }
 
     // The folder t, which start-up makes the working folder.
