@@ -176,6 +176,21 @@ TEST_F(StartupFixture, FourArgumentsReplaceNameEditionAndVersionOnly)
     }
 }
 
+TEST_F(StartupFixture, ProductNameFromTheCommandLineNamesNoFileOutsideTheTree)
+{
+    startAnsweringBox({"../../outside", "-", "L384R", "1.2.1"});
+    const QString configFolder = QDir(treeFolder()).canonicalPath() + QStringLiteral("/Config/");
+    for (const QString &path :
+         {session->context()->filepath_config(), session->context()->filepath_log()}) {
+        const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+        EXPECT_TRUE(absolute.startsWith(QDir(treeFolder()).canonicalPath() + QLatin1Char('/')))
+            << qPrintable(absolute);
+    }
+    EXPECT_TRUE(
+        QDir::cleanPath(QDir::current().absoluteFilePath(session->context()->filepath_config()))
+            .startsWith(configFolder));
+}
+
 TEST_F(StartupFixture, ProgramTranslationIsFoundByTheFixedName)
 {
     const QString folder = treeFolder() + QStringLiteral("/translations");
