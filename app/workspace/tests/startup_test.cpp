@@ -304,6 +304,25 @@ TEST_F(StartupFixture, BoundaryArgumentGivesContiguousRanges)
     }
 }
 
+TEST_F(StartupFixture, ManyRangesReachChartAndReportWhileTheTableKeepsTen)
+{
+    for (const int count : {12, 150}) {
+        QStringList boundaries;
+        for (int i = 0; i <= count; ++i)
+            boundaries << QString::number(i * 2e-6, 'g', 6);
+        start({"Sizoria", "-", "L384R", "1.2.1", "1,0,1e-4,5", boundaries.join(',')});
+        EXPECT_EQ(barLabels().size(), count);
+        EXPECT_EQ(barLabels().last(),
+                  QString::number((count - 1) * 2) + '-' + QString::number(count * 2));
+        EXPECT_EQ(workspace()->barTable(QStringLiteral("Bar Table"))->rowTexts(0).size(), 10);
+        EXPECT_TRUE(
+            informationBody().contains(QStringLiteral("Meshes count: ") + QString::number(count)));
+        EXPECT_EQ(informationBody().filter(QRegularExpression(QStringLiteral("^Range: "))).size(),
+                  count);
+        session.reset();
+    }
+}
+
 TEST_F(StartupFixture, ExampleFillsTableBarsCurvesAndChosenFraction)
 {
     start(exampleArguments());
