@@ -176,6 +176,21 @@ TEST_F(StartupFixture, FourArgumentsReplaceNameEditionAndVersionOnly)
     }
 }
 
+TEST_F(StartupFixture, ProductNameFromTheCommandLineNamesNoFileOutsideTheTree)
+{
+    startAnsweringBox({"../../outside", "-", "L384R", "1.2.1"});
+    const QString configFolder = QDir(treeFolder()).canonicalPath() + QStringLiteral("/Config/");
+    for (const QString &path :
+         {session->context()->filepath_config(), session->context()->filepath_log()}) {
+        const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+        EXPECT_TRUE(absolute.startsWith(QDir(treeFolder()).canonicalPath() + QLatin1Char('/')))
+            << qPrintable(absolute);
+    }
+    EXPECT_TRUE(
+        QDir::cleanPath(QDir::current().absoluteFilePath(session->context()->filepath_config()))
+            .startsWith(configFolder));
+}
+
 TEST_F(StartupFixture, ProgramTranslationIsFoundByTheFixedName)
 {
     const QString folder = treeFolder() + QStringLiteral("/translations");
@@ -285,6 +300,25 @@ TEST_F(StartupFixture, BoundaryArgumentGivesContiguousRanges)
         start({"Sizoria", "-", "L384R", "1.2.1", "1,0,1e-4,5", QString::fromLatin1(c.argument)});
         EXPECT_EQ(barLabels(), c.labels) << c.argument;
         EXPECT_EQ(information().contains(QStringLiteral("Meshes count: ")), !c.labels.isEmpty());
+        session.reset();
+    }
+}
+
+TEST_F(StartupFixture, ManyRangesReachChartAndReportWhileTheTableKeepsTen)
+{
+    for (const int count : {12, 150}) {
+        QStringList boundaries;
+        for (int i = 0; i <= count; ++i)
+            boundaries << QString::number(i * 2e-6, 'g', 6);
+        start({"Sizoria", "-", "L384R", "1.2.1", "1,0,1e-4,5", boundaries.join(',')});
+        EXPECT_EQ(barLabels().size(), count);
+        EXPECT_EQ(barLabels().last(),
+                  QString::number((count - 1) * 2) + '-' + QString::number(count * 2));
+        EXPECT_EQ(workspace()->barTable(QStringLiteral("Bar Table"))->rowTexts(0).size(), 10);
+        EXPECT_TRUE(
+            informationBody().contains(QStringLiteral("Meshes count: ") + QString::number(count)));
+        EXPECT_EQ(informationBody().filter(QRegularExpression(QStringLiteral("^Range: "))).size(),
+                  count);
         session.reset();
     }
 }
