@@ -11,10 +11,12 @@ const QString ProgramFixture::exampleBoundaries =
 
 ProgramFixture::ProgramFixture()
     : previousFolder(QDir::currentPath())
-    , previousEntries(entriesOf(previousFolder))
 {
     QDir(tree.path()).mkpath(QStringLiteral("t/bin"));
     QDir(tree.path()).mkpath(QStringLiteral("t/Project"));
+    // Whatever is written relative to the folder the program starts in shows up
+    // next to t; the test's own folder is shared with tests running in parallel.
+    QDir::setCurrent(tree.path());
 }
 
 ProgramFixture::~ProgramFixture()
@@ -25,7 +27,6 @@ ProgramFixture::~ProgramFixture()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QApplication::exec();
     QDir::setCurrent(previousFolder);
-    EXPECT_EQ(entriesOf(previousFolder), previousEntries) << "written outside the tree";
     EXPECT_EQ(entriesOf(tree.path()), QStringList{QStringLiteral("t")})
         << "written outside the tree";
 }

@@ -47,7 +47,6 @@ private:
 
     QTemporaryDir tree;
     QString previousFolder;
-    QStringList previousEntries;
     std::unique_ptr<SizoriaSession> session;
     std::unique_ptr<QSignalSpy> toastSpy;
 };
