@@ -3,6 +3,12 @@
 #include "ui_upsdresultdialog.h"
 
 #include "auth_set.h"
+#include "dimscale.h"
+#include "granudist.h"
+#include "numbertext.h"
+#include "psdreport.h"
+#include "rangecoderows.h"
+#include "unitfactor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -145,11 +151,79 @@ void UPSDResultDialog::clear()
     messageTimes.clear();
 }
 
-void UPSDResultDialog::run() {}
+void UPSDResultDialog::run()
+{
+    if (peaks.oldDataMode().isEmpty()) {
+        QMessageBox::information(nullptr, tr("No PSD settings"),
+                                 tr("No PSD settings, calculation stop"), QMessageBox::Ok);
+        return;
+    }
+    Granudist distribution;
+    distribution.acquire(peaks);
+    distribution.run();
+    const double um = Dimscale().toSI(QStringLiteral("um"));
 
-void UPSDResultDialog::setTargetRangeRand(double, double) {}
+    if (!ranges.isEmpty()) {
+        ui->widget_ranges->getRangesSI(ranges);
+        const QStringList labels = scaledRangeLabels(ranges, 1.0 / um);
+        VBarTable *table = barTable(QStringLiteral("Bar Table"));
+        table->setHorizontalLabels(labels);
+        table->showColumns(labels.size());
+        VBarChart *bars = barChart(QStringLiteral("PSD Sieving"));
+        bars->clearQBarSet(bars->barSet(QStringLiteral("Experiment")));
+        bars->clearQBarSet(bars->barSet(QStringLiteral("Simulation")));
+        bars->setRangeX(labels);
+        QVector<double> fractions;
+        fractions.reserve(ranges.size());
+        for (const QPointF &range : qAsConst(ranges))
+            fractions.append(distribution.ab_F(range));
+        rangeFractions = fractions;
+        bars->acquireData(QStringLiteral("Simulation"), rangeFractions, 100.0, 2);
+        table->setRowData(0, rangeFractions, 100.0, 2);
+    }
 
-void UPSDResultDialog::setTargetRangeSm(double, double, Runhub *) {}
+    const QVector<QPointF> cumulative = distribution.x_F();
+    const QVector<QPointF> frequency = distribution.x_f();
+    QVector<QPointF> cumulativeUm;
+    QVector<QPointF> frequencyUm;
+    cumulativeUm.reserve(cumulative.size());
+    frequencyUm.reserve(cumulative.size());
+    for (int i = 0; i < cumulative.size(); ++i) {
+        const double size = cumulative.at(i).x() / um;
+        cumulativeUm.append(QPointF(size, cumulative.at(i).y()));
+        frequencyUm.append(QPointF(size, frequency.at(i).y()));
+    }
+    splineChart(QStringLiteral("PSD Cumulated Frequency"))
+        ->acquireData(QStringLiteral("Cumulated Frequency"), cumulativeUm);
+    splineChart(QStringLiteral("PSD Frequency"))
+        ->acquireData(QStringLiteral("Frequency"), frequencyUm);
+
+    const double a = ui->doubleSpinBox_target_range_min_rand_r->value();
+    const double b = ui->doubleSpinBox_target_range_max_rand_r->value();
+    const float chosen = distribution.ab_F(a * um, b * um);
+    ui->lineEdit_range_fraction->setText(QString::number(chosen * 100.0, 'g', 6));
+
+    splineChart(QStringLiteral("PSD Numerical Frequency"))
+        ->acquireData(QStringLiteral("Numerical Frequency"),
+                      distribution.generateNumericFrequency(), 1000000.0, 2, 100000.0, 2);
+
+    informationPSD();
+    informationPREP();
+}
+
+void UPSDResultDialog::setTargetRangeRand(double a, double b)
+{
+    ui->doubleSpinBox_target_range_min_rand_r->setValue(a);
+    ui->doubleSpinBox_target_range_max_rand_r->setValue(b);
+}
+
+void UPSDResultDialog::setTargetRangeSm(double a, double b, Runhub *)
+{
+    qDebug().noquote() << QStringLiteral("setTargetRangeSm")
+                       << QStringLiteral("逻辑执行包含禁用");
+    ui->doubleSpinBox_target_range_min_sm->setValue(a);
+    ui->doubleSpinBox_target_range_max_sm->setValue(b);
+}
 
 void UPSDResultDialog::refreshBarExperiment() {}
 
@@ -219,22 +293,31 @@ void UPSDResultDialog::tips(QString a)
     emit information(a);
 }
 
-void UPSDResultDialog::informationPSD() {}
+void UPSDResultDialog::informationPSD()
+{
+    QStringList lines{PsdReport::titleLine(currentTimeText())};
+    lines << infPSDListFromData() << infRangesListFromData();
+    ui->plainTextEdit_PSD_Inf->setPlainText(lines.join(QLatin1Char('\n')));
+}
 
 void UPSDResultDialog::informationPREP() {}
 
 QStringList UPSDResultDialog::infPSDListFromData()
 {
-    return {};
+    return PsdReport::peakLines(peaks);
 }
 
 QStringList UPSDResultDialog::infRangesListFromData()
 {
-    return {};
+    return PsdReport::rangeLines(ranges, rangeFractions, Dimscale().toSI(QStringLiteral("um")));
 }
 
-QString UPSDResultDialog::infFromData(QString, QVector<QStringList>)
+QString UPSDResultDialog::infFromData(QString key, QVector<QStringList> data)
 {
+    for (const QStringList &row : qAsConst(data)) {
+        if (row.value(0) == key)
+            return key + QStringLiteral(" : ") + row.value(1) + QLatin1Char(' ') + row.value(2);
+    }
     return {};
 }
 
@@ -253,29 +336,76 @@ void UPSDResultDialog::tabPREPInf(int)
 
 void UPSDResultDialog::tabInf(int) {}
 
-void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *, QString, QStringList) {}
-
-void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *, QStringList) {}
-
-void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *, QString, double, QString) {}
-
-void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *, double, QString) {}
-
-void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *, double) {}
-
-double UPSDResultDialog::valueSI(QString, QVector<QStringList> *)
+void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *target, QString target_unit,
+                                        QStringList metaData)
 {
+    // A code row carries its value and unit in strings 1 and 2.
+    if (metaData.size() < 3)
+        return;
+    setValueWithUnit(target, target_unit, NumberText::finiteDouble(metaData.at(1)),
+                     metaData.at(2));
+}
+
+void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *target, QStringList metaData)
+{
+    if (!target)
+        return;
+    setValueWithUnit(target, UnitFactor::ofSpinBox(*target), metaData);
+}
+
+void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *target, QString target_unit, double value,
+                                        QString value_unit)
+{
+    if (!target)
+        return;
+    const Dimscale converter;
+    const auto from = UnitFactor::usable(converter, value_unit);
+    const auto to = UnitFactor::usable(converter, target_unit);
+    if (!from || !to)
+        return;
+    target->setValue(value * *from / *to);
+}
+
+void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *target, double value, QString value_unit)
+{
+    if (!target)
+        return;
+    setValueWithUnit(target, UnitFactor::ofSpinBox(*target), value, value_unit);
+}
+
+void UPSDResultDialog::setValueWithUnit(QDoubleSpinBox *target, double value)
+{
+    setValueWithUnit(target, value, QStringLiteral("m"));
+}
+
+double UPSDResultDialog::valueSI(QString key, QVector<QStringList> *data)
+{
+    if (!data)
+        return 0.0;
+    for (const QStringList &row : qAsConst(*data)) {
+        if (row.value(0) != key)
+            continue;
+        if (row.size() < 3)
+            return 0.0;
+        const auto factor = UnitFactor::usable(Dimscale(), row.at(2));
+        return factor ? NumberText::finiteDouble(row.at(1)) * *factor : 0.0;
+    }
     return 0.0;
 }
 
-double UPSDResultDialog::valueSI(QDoubleSpinBox *, QString)
+double UPSDResultDialog::valueSI(QDoubleSpinBox *target, QString unit)
 {
-    return 0.0;
+    if (!target)
+        return 0.0;
+    const auto factor = UnitFactor::usable(Dimscale(), unit);
+    return factor ? target->value() * *factor : 0.0;
 }
 
-double UPSDResultDialog::valueSI(QDoubleSpinBox *)
+double UPSDResultDialog::valueSI(QDoubleSpinBox *target)
 {
-    return 0.0;
+    if (!target)
+        return 0.0;
+    return valueSI(target, UnitFactor::ofSpinBox(*target));
 }
 
 void UPSDResultDialog::refreshBarTableData(QVector<QDoubleSpinBox *> *doubleSpinBoxGroup,
@@ -305,7 +435,13 @@ void UPSDResultDialog::treatThreadFitting()
     qDebug().noquote() << QStringLiteral("treatThreadFitting需要重构");
 }
 
-void UPSDResultDialog::treatProgressFitting(int, int) {}
+void UPSDResultDialog::treatProgressFitting(int a, int sum)
+{
+    ui->progressBar_fitting->setRange(0, sum);
+    ui->progressBar_fitting->setValue(a);
+    if (ui->toolButton_fitting_stop->isHidden())
+        ui->toolButton_fitting_stop->show();
+}
 
 void UPSDResultDialog::reload(QString projectIDFilepath)
 {
@@ -333,7 +469,47 @@ VLineEdit *UPSDResultDialog::findVLineEdit(QString keyName)
 
 void UPSDResultDialog::saveImage(QString) {}
 
-void UPSDResultDialog::getRangesCode(QVector<QStringList>) {}
+void UPSDResultDialog::getRangesCode(QVector<QStringList> code)
+{
+    // The editor has already said the ranges were accepted, so a refusal here
+    // must be told.
+    if (const auto accepted = RangeCodeRows::ranges(code))
+        ranges = *accepted;
+    else
+        tips(tr("Ranges not accepted: the count or the limits do not fit."));
+}
+
+QStringList UPSDResultDialog::rangeLabels(QVector<QPointF> list) const
+{
+    QStringList labels;
+    labels.reserve(list.size());
+    for (const QPointF &range : qAsConst(list))
+        labels << QString::number(range.x(), 'g', 6) + QLatin1Char('-')
+                      + QString::number(range.y(), 'g', 6);
+    return labels;
+}
+
+QStringList UPSDResultDialog::scaledRangeLabels(QVector<QPointF> list, double factor) const
+{
+    for (QPointF &range : list)
+        range *= factor;
+    return rangeLabels(list);
+}
+
+QVector<QPointF> UPSDResultDialog::frequencyCurveUm() const
+{
+    Granudist distribution;
+    distribution.acquire(peaks);
+    distribution.run();
+    // Single sieving takes sizes up to 500 um; the curve keeps its length.
+    QVector<QPointF> curve = distribution.x_f();
+    for (QPointF &point : curve) {
+        point.setX(point.x() * 1000000.0);
+        if (point.x() < 0.0 || point.x() > 500.0)
+            point.setY(0.0);
+    }
+    return curve;
+}
 
 void UPSDResultDialog::closeEvent(QCloseEvent *event)
 {

@@ -36,6 +36,8 @@ class UPSDResultDialog;
 class UPSDResultDialog : public QWidget
 {
     Q_OBJECT
+    // The main window sets the peak list and the ranges of the command line.
+    friend class TeshMainWindow;
 
 public:
     explicit UPSDResultDialog(QWidget *parent = nullptr);
@@ -47,6 +49,9 @@ public:
     QString currentTimeText() const;
     QString projectDirPath() const;
     QPlainTextEdit *peakParametersEdit() const;
+    QStringList rangeLabels(QVector<QPointF> list) const;
+    QStringList scaledRangeLabels(QVector<QPointF> list, double factor) const;
+    QVector<QPointF> frequencyCurveUm() const;
 
 signals:
     void emitWarning(QString a, QWidget *me);

@@ -8,11 +8,11 @@
 
 #include "upsdresultdialog.h"
 
+#include "settledgrab.h"
 #include "testframework.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -20,22 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// Lets the window be drawn before it is grabbed.
-bool grabSettled(QWidget &window, const QString &path)
-{
-    QEventLoop settle;
-    QTimer::singleShot(300, &settle, &QEventLoop::quit);
-    settle.exec();
-    const bool saved = window.grab().save(path);
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "saved" : "could not save",
-                 qPrintable(path));
-    return saved;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
