@@ -3,15 +3,23 @@
 #include "ui_upsdresultdialog.h"
 
 #include "auth_set.h"
+#include "consolecopylines.h"
 #include "dimscale.h"
 #include "granudist.h"
 #include "numbertext.h"
+#include "peaklisttext.h"
+#include "picturefilename.h"
 #include "psdreport.h"
 #include "rangecoderows.h"
+#include "sievesim.h"
+#include "sievingworkestimate.h"
 #include "unitfactor.h"
+#include "uselectfiledialog.h"
+#include "waitcursor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +27,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPair>
@@ -74,6 +83,40 @@ void bindDisplayControls(VChartWidget *chart, QDoubleSpinBox *yMin, QDoubleSpinB
     chart->connectAxisTitleShow(axisXTitle, axisYTitle);
     chart->connectChartLegendShow(legend);
 }
+
+// The chart behind a save (1xx) or copy (2xx) button: the last two digits pick it.
+QString chartOfTask(int id)
+{
+    switch (id % 100) {
+    case 0:
+        return QStringLiteral("PSD Sieving");
+    case 1:
+        return QStringLiteral("PSD Frequency");
+    case 2:
+        return QStringLiteral("PSD Cumulated Frequency");
+    case 3:
+        return QStringLiteral("PSD Numerical Frequency");
+    case 4:
+        return QStringLiteral("PREP Molten Pool Shape");
+    case 7:
+        return QStringLiteral("PREP Vibration");
+    case 8:
+        return QStringLiteral("Full Range Scale");
+    case 9:
+        return QStringLiteral("Single Sieving");
+    default:
+        return {};
+    }
+}
+
+// Numbers as the workspace writes them: format 'g', 6 significant digits.
+QString sixDigitText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+const char *const pictureFormat = "jpg";
+const int pictureQuality = 100;
 
 const char *const toastStyle =
     "background-color:rgb(120,120,120);color:white;border-radius:4px";
@@ -239,7 +282,77 @@ QPointF UPSDResultDialog::max(QtCharts::QSplineSeries *a)
     return highest;
 }
 
-void UPSDResultDialog::buttonTask(int) {}
+void UPSDResultDialog::buttonTask(int a)
+{
+    switch (a) {
+    case 10:
+        specificSurfaceTask();
+        break;
+    case 11:
+        rangeFractionTask();
+        break;
+    case 27:
+        particlePictureTask();
+        break;
+    case 28:
+        singleSievingTask();
+        break;
+    case 31:
+    case 32:
+    case 33:
+        buttonTask(30);
+        break;
+    case 40:
+        openProjectTask();
+        break;
+    case 41:
+    case 42:
+    case 43:
+        buttonTask(40);
+        break;
+    case 50:
+        showInformationTask();
+        break;
+    case 51:
+    case 52:
+    case 53:
+        buttonTask(50);
+        break;
+    case 61:
+        tips(tr("New project."));
+        break;
+    case 100:
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 107:
+        saveImage(chartOfTask(a));
+        break;
+    case 108:
+        saveParticlePicture();
+        break;
+    case 109:
+        saveSievingPicture();
+        break;
+    case 200:
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 207:
+    case 208:
+    case 209:
+        copyChartData(a);
+        break;
+    case 300:
+        resetPeaksTask();
+        break;
+    default:
+        // 20 to 26, 30 and 60 have no task yet; other ids belong to no button.
+        break;
+    }
+}
 
 VBarChart *UPSDResultDialog::barChart(QString name)
 {
@@ -467,7 +580,16 @@ VLineEdit *UPSDResultDialog::findVLineEdit(QString keyName)
     return new VLineEdit();
 }
 
-void UPSDResultDialog::saveImage(QString) {}
+void UPSDResultDialog::saveImage(QString task)
+{
+    const QString folder = projectDirPath();
+    const QString name = PictureFileName::chart(currentTimeText());
+    const QString format = QString::fromLatin1(pictureFormat);
+    const bool saved = task == QLatin1String("PSD Sieving")
+                           ? barChart(task)->saveImage(folder, name, format, pictureQuality)
+                           : splineChart(task)->saveImage(folder, name, format, pictureQuality);
+    announceSave(saved, task + QLatin1Char(' ') + tr("figure saved in ") + folder, folder);
+}
 
 void UPSDResultDialog::getRangesCode(QVector<QStringList> code)
 {
@@ -807,4 +929,196 @@ void UPSDResultDialog::makeLineEdits()
         edit->show();
         lineEdits.append(edit);
     }
+}
+
+bool UPSDResultDialog::hasPeaks(QPlainTextEdit *log)
+{
+    if (!peaks.oldDataMode().isEmpty())
+        return true;
+    QMessageBox::information(nullptr, QString(), tr("No psd settings"));
+    log->appendPlainText(currentTimeText() + QLatin1Char(' ') + tr("No psd settings"));
+    return false;
+}
+
+void UPSDResultDialog::specificSurfaceTask()
+{
+    if (!hasPeaks(ui->plainTextEdit_sm_range))
+        return;
+    Granudist calculator;
+    calculator.acquire(peaks);
+    calculator.run();
+    const double a = ui->doubleSpinBox_target_range_min_sm->value();
+    const double b = ui->doubleSpinBox_target_range_max_sm->value();
+    const double metresPerUm = static_cast<double>(Dimscale().toSI(QStringLiteral("um")));
+    const double surface = static_cast<double>(calculator.ab_Sm(a * metresPerUm, b * metresPerUm));
+
+    ui->lineEdit_range_Sm->setText(sixDigitText(surface / 1000.0));
+    ui->plainTextEdit_sm_range->appendPlainText(
+        currentTimeText() + QLatin1Char(' ') + tr("range") + QStringLiteral(" [") + sixDigitText(a)
+        + QLatin1Char(',') + sixDigitText(b) + QStringLiteral("] um ")
+        + ui->lineEdit_range_Sm->text() + QStringLiteral(" m2/g"));
+    // A range without particles has no surface per mass.
+    tips(std::isfinite(surface)
+             ? tr("Single range specific surface area task done.")
+             : tr("No particles in this range: specific surface area undefined."));
+}
+
+void UPSDResultDialog::rangeFractionTask()
+{
+    if (!hasPeaks(ui->plainTextEdit_rand_range))
+        return;
+    Granudist calculator;
+    calculator.acquire(peaks);
+    calculator.run();
+    // The bounds are computed as they are written: six significant digits.
+    const QString lowerText = sixDigitText(ui->doubleSpinBox_target_range_min_rand_r->value());
+    const QString upperText = sixDigitText(ui->doubleSpinBox_target_range_max_rand_r->value());
+    const float a = lowerText.toFloat();
+    const float b = upperText.toFloat();
+    const float metresPerUm = Dimscale().toSI(QStringLiteral("um"));
+    const float fraction = calculator.ab_F(metresPerUm * a, b * metresPerUm);
+
+    ui->lineEdit_range_fraction->setText(sixDigitText(static_cast<double>(fraction) * 100.0));
+    ui->plainTextEdit_rand_range->appendPlainText(
+        currentTimeText() + QLatin1Char(' ') + tr("range") + QStringLiteral(" [") + lowerText
+        + QLatin1Char(',') + upperText + QStringLiteral("] um ")
+        + ui->lineEdit_range_fraction->text() + QStringLiteral(" wt.%"));
+    tips(tr("Single range fraction task done."));
+}
+
+void UPSDResultDialog::particlePictureTask()
+{
+    // The particle page has no log of its own.
+    if (!hasPeaks(ui->plainTextEdit_sm_range))
+        return;
+    VParticle2DChart *chart = particle2DChart(QStringLiteral("Full Range Scale"));
+    const double density =
+        boundRunhub->value(QStringLiteral("Attribute/material_density_l")).toDouble();
+    const double tension =
+        boundRunhub->value(QStringLiteral("Attribute/material_surface_tension_lg")).toDouble();
+    chart->setPhysicalFactor(density, tension);
+    const double lower = ui->doubleSpinBox_target_range_min_rand_r_2->value() / 1000000.0;
+    const double upper = ui->doubleSpinBox_target_range_max_rand_r_2->value() / 1000000.0;
+    chart->fullFillSquareSEM(peaks, QPointF(lower, upper));
+    chart->show();
+    chart->showRule(true, 500);
+}
+
+void UPSDResultDialog::singleSievingTask()
+{
+    const int holes = static_cast<int>(ui->doubleSpinBox_single_sieving_mesh_hole_count->value());
+    const double wire = ui->doubleSpinBox_single_sieving_mesh_string_diameter->value();
+    const double sigma = ui->doubleSpinBox_single_sieving_mesh_size_std_sigma->value();
+    const double size = ui->doubleSpinBox_single_sieving_mesh_size->value();
+    const int hits = static_cast<int>(ui->doubleSpinBox_single_sieving_frequency->value());
+    const QVector<QPointF> curve = frequencyCurveUm();
+
+    // The run blocks the window, so its length is told before it starts.
+    Sievesim simulator;
+    const SievingWorkEstimate estimate(simulator.fixHitCount(hits), curve);
+    if (estimate.exceedsStepLimit()) {
+        QMessageBox::warning(this, tr("Warning"), tr("Hit count too large for single sieving."));
+        return;
+    }
+    if (estimate.isLong()) {
+        const auto answer = QMessageBox::question(
+            this, tr("Single Sieving"),
+            tr("Single sieving will take about %1 s, and the window will not respond "
+               "meanwhile. Run it?")
+                .arg(std::ceil(estimate.seconds())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+
+    const WaitCursor waiting;
+    const GranudistSquareMesh mesh = simulator.generateMeshUM(size, sigma, wire, holes);
+    const SievesimSingleTask task = simulator.sievingSingleUM(mesh, curve, hits);
+    VSplineChart *chart = splineChart(QStringLiteral("Single Sieving"));
+    chart->acquireData(QStringLiteral("Original"), frequencyCurveUm());
+    chart->acquireData(QStringLiteral("Up"), task.remaining);
+    chart->acquireData(QStringLiteral("Down"), task.passed);
+}
+
+void UPSDResultDialog::openProjectTask()
+{
+    USelectFileDialog picker(nullptr);
+    picker.acquire(QStringLiteral("./Project"), QStringLiteral("project"));
+    picker.show();
+    QEventLoop loop;
+    connect(&picker, SIGNAL(accepted()), &loop, SLOT(quit()));
+    connect(&picker, SIGNAL(rejected()), &loop, SLOT(quit()));
+    connect(&picker, SIGNAL(closed()), &loop, SLOT(quit()));
+    connect(&picker, SIGNAL(reload(QString)), this, SLOT(reload(QString)));
+    loop.exec();
+}
+
+void UPSDResultDialog::showInformationTask()
+{
+    ui->tabWidget->setCurrentIndex(0);
+    ui->tabWidget_PSD->setCurrentIndex(0);
+    tips(tr("Show the calculation information."));
+}
+
+void UPSDResultDialog::resetPeaksTask()
+{
+    peaks = PeakListText::distribution(
+        ui->plainTextEdit_PSD_peaks->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    tips(tr("Peak Parameters Changed"));
+}
+
+void UPSDResultDialog::saveParticlePicture()
+{
+    const QString folder = projectDirPath();
+    const QString name = PictureFileName::particles(
+        currentTimeText(), ui->doubleSpinBox_target_range_min_rand_r_2->value(),
+        ui->doubleSpinBox_target_range_max_rand_r_2->value());
+    const bool saved =
+        particle2DChart(QStringLiteral("Full Range Scale"))
+            ->saveImage(folder, name, QString::fromLatin1(pictureFormat), pictureQuality);
+    announceSave(saved, tr("PREP Particle 2D figure saved in ") + folder, folder);
+}
+
+void UPSDResultDialog::saveSievingPicture()
+{
+    const QString folder = projectDirPath();
+    const bool saved = splineChart(QStringLiteral("Single Sieving"))
+                           ->saveImage(folder, PictureFileName::sieving(currentTimeText()),
+                                       QString::fromLatin1(pictureFormat), pictureQuality);
+    announceSave(saved, tr("Single Sieving figure saved in ") + folder, folder);
+}
+
+// The chart's writer refuses to replace a file and may fail; only a written
+// picture is announced as saved.
+void UPSDResultDialog::announceSave(bool saved, QString savedText, QString folder)
+{
+    tips(saved ? savedText : tr("Figure could not be saved in ") + folder);
+}
+
+void UPSDResultDialog::copyChartData(int id)
+{
+    console->show();
+    console->clear();
+    const QString text = chartDataText(id);
+    QGuiApplication::clipboard()->setText(text);
+    tips(tr("Data copy in clipboard."));
+    // One append of all lines shows what one append per line shows, while a
+    // text edit takes each separate append in time that grows with its length.
+    if (id != 209) {
+        console->appendText(text, true);
+        return;
+    }
+    const QStringList lines = ConsoleCopyLines::grouped(text);
+    if (!lines.isEmpty())
+        console->appendText(lines.join(QLatin1Char('\n')), true);
+}
+
+QString UPSDResultDialog::chartDataText(int id)
+{
+    const QString name = chartOfTask(id);
+    if (id == 200)
+        return barChart(name)->copyData();
+    if (id == 208)
+        return particle2DChart(name)->copyData();
+    return splineChart(name)->copyData();
 }

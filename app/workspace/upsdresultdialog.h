@@ -122,6 +122,21 @@ private:
     void makeConsole();
     void makeLineEdits();
 
+    // The tasks of the button group.
+    bool hasPeaks(QPlainTextEdit *log);
+    void specificSurfaceTask();
+    void rangeFractionTask();
+    void particlePictureTask();
+    void singleSievingTask();
+    void openProjectTask();
+    void showInformationTask();
+    void resetPeaksTask();
+    void saveParticlePicture();
+    void saveSievingPicture();
+    void announceSave(bool saved, QString savedText, QString folder);
+    void copyChartData(int id);
+    QString chartDataText(int id);
+
     QStringList messageTimes;
     QStringList messages;
     QButtonGroup *taskButtons = nullptr;

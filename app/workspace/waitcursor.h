@@ -1,0 +1,12 @@
+#pragma once
+
+// Shows the wait cursor over every window of the program while it lives.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
