@@ -10,6 +10,1257 @@
     </message>
 </context>
 <context>
+    <name>UEditRangesDialog</name>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="17"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="33"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="50"/>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="594"/>
+        <source>Abstract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="69"/>
+        <source>100000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="72"/>
+        <source>editing file ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="91"/>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="94"/>
+        <source>process name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="155"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save the current file&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="158"/>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="209"/>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="655"/>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="206"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the math model of the calculation function&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="269"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="316"/>
+        <source>Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="333"/>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="380"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="399"/>
+        <source>PSD Ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="426"/>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="431"/>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="436"/>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="441"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="446"/>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="451"/>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="456"/>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="461"/>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="466"/>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="471"/>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="476"/>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="481"/>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="486"/>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="491"/>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="496"/>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="501"/>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="506"/>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="511"/>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="516"/>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="521"/>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="526"/>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="531"/>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="536"/>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="597"/>
+        <source>abstract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="616"/>
+        <source>time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="633"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="652"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter a calculation task&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="711"/>
+        <source>Ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="728"/>
+        <source>Range Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="770"/>
+        <source>[down value]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="789"/>
+        <source>[up value]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="825"/>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.ui" line="872"/>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="271"/>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="303"/>
+        <source>Parameters accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="305"/>
+        <source>Wrong input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="394"/>
+        <source>Wrong input!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="399"/>
+        <source>File content generated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="434"/>
+        <source>File existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="435"/>
+        <source>Target file is existing now, recover it or not?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="444"/>
+        <source>Target file exists, do you want to recover it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="450"/>
+        <source>File not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="453"/>
+        <source>File saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="479"/>
+        <source>Target file is not existing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/ueditrangesdialog.cpp" line="519"/>
+        <source>No valid file selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UPSDResultDialog</name>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="17"/>
+        <source>Result Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="60"/>
+        <source>Size Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="99"/>
+        <source>PSD-Inf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="114"/>
+        <source>Particle Size Distribution Factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="130"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3303"/>
+        <source>If you can see this, you should set the calculation parameters first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="146"/>
+        <source>PSD Peak Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="209"/>
+        <source>Reset Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="224"/>
+        <source>PSD-Ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="239"/>
+        <source>PSD of different ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="289"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="760"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1305"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1846"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3993"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5802"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8208"/>
+        <source>Y Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="429"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1020"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1565"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2106"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4253"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6062"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8348"/>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="449"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1040"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1585"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2126"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4273"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6082"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8368"/>
+        <source>Axis X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="469"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1060"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1605"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2146"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4293"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6102"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8388"/>
+        <source>Axis Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="489"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1080"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1625"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2166"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4313"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6122"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8408"/>
+        <source>Axis X title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="509"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1100"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1645"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2186"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4333"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6142"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8428"/>
+        <source>Axis Y title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="556"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1147"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1692"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2233"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4380"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6189"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7212"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7945"/>
+        <source>Copy Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="603"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1194"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1739"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2280"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4427"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6236"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7306"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8039"/>
+        <source>Save Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="619"/>
+        <source>Errors Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="651"/>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="679"/>
+        <source>PSD-Smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="694"/>
+        <source>The smooth frequency PSD function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="744"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1289"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1830"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3977"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5786"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8072"/>
+        <source>X Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1224"/>
+        <source>AC-PSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1239"/>
+        <source>The smooth accumulated PSD function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1765"/>
+        <source>PSD-Numeric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="1780"/>
+        <source>The numerical particle size distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2306"/>
+        <source>Rand Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2321"/>
+        <source>Rand Range Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2337"/>
+        <source>Fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2369"/>
+        <source> wt.%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2385"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2738"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6991"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7377"/>
+        <source>Target Range [a,b] (a&lt;b) um</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2401"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2754"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7007"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7393"/>
+        <source>Range (μm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2417"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2770"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4880"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7023"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7409"/>
+        <source>Range to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2465"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2544"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2818"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2897"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4728"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7071"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7150"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7457"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7536"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7615"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7678"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7741"/>
+        <source> um</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2496"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2849"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4959"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7102"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7488"/>
+        <source>Range from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2606"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2959"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4474"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5069"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5184"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6283"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7259"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7992"/>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2622"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2975"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5085"/>
+        <source>Saved Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2659"/>
+        <source>Sm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2674"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2690"/>
+        <source>Specific Surface Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="2722"/>
+        <source> m2/g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3055"/>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3102"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6774"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8518"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8774"/>
+        <source>Keypoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3149"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6821"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8565"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8821"/>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3196"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6868"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8612"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8868"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3229"/>
+        <source>PREP Study</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3272"/>
+        <source>PREP Inf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3287"/>
+        <source>Plasma Rotating Electrode Process Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3336"/>
+        <source>PREP core parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3352"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6644"/>
+        <source>Rotating Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3384"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3622"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3745"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6676"/>
+        <source> rpm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3415"/>
+        <source>Bar Diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3447"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4539"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4928"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5007"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6487"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6550"/>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3509"/>
+        <source>Re-Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3542"/>
+        <source>Auto find the best parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3558"/>
+        <source>Rotating Speed Range (rpm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3574"/>
+        <source>Target Range (um)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3867"/>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3883"/>
+        <source>Ready for the match task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3912"/>
+        <source>Molten Pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="3927"/>
+        <source>Molten pool shape information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4507"/>
+        <source>Molten pool max depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4570"/>
+        <source>Melting rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4602"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6613"/>
+        <source> mm/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4633"/>
+        <source>Viscosity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4665"/>
+        <source> mPa*s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4696"/>
+        <source>Molten pool thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4769"/>
+        <source>Soften Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4784"/>
+        <source>Soften layer problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4800"/>
+        <source>Average Stress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4832"/>
+        <source> MPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4848"/>
+        <source>Target Range [r1,r2] (r1&lt;r2) mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="4864"/>
+        <source>Range (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5122"/>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5137"/>
+        <source>PSD Fitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5231"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5264"/>
+        <source>Cpu logic count select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5312"/>
+        <source>Peak count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5343"/>
+        <source>Peak function mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5374"/>
+        <source>X Range (um)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5510"/>
+        <source>Shape factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5570"/>
+        <source>Shape factor evolve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5630"/>
+        <source>Shape factor evolve count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="5737"/>
+        <source>Vibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6329"/>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6361"/>
+        <source> g/cm3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6392"/>
+        <source>Elastic Modulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6424"/>
+        <source> GPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6455"/>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6518"/>
+        <source>Diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6581"/>
+        <source>Melting Linear Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6900"/>
+        <source>Virtual Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6943"/>
+        <source>2D View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="6958"/>
+        <source>2D sphere series like SEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7329"/>
+        <source>Sieving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7344"/>
+        <source>Real Sieving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7567"/>
+        <source>Target Mesh Range um</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7583"/>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7646"/>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7709"/>
+        <source>String diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7772"/>
+        <source>Hole Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7835"/>
+        <source>Hitting Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="7851"/>
+        <source>Hitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8644"/>
+        <source>Parameters Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8664"/>
+        <source>Project Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8727"/>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8915"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8953"/>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="8990"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="9027"/>
+        <source>Mode Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="9137"/>
+        <source>Project ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="9174"/>
+        <source>Project Abstract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="9211"/>
+        <source>Material Abstract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="9248"/>
+        <source>Process Abstract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="9285"/>
+        <source>Thermal Abstract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="9322"/>
+        <source>Ranges Abstract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.ui" line="9376"/>
+        <source>Ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="18"/>
+        <source>Particle Size Distribution Factors: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="27"/>
+        <source>Peak </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="30"/>
+        <source>Peak mode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="31"/>
+        <source>Fraction: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="32"/>
+        <source>Peak value: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="36"/>
+        <location filename="../app/workspace/psdreport.cpp" line="39"/>
+        <source>Peak shape: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="51"/>
+        <source>Meshes count: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="54"/>
+        <source>Range: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="70"/>
+        <source>Rosin-Rammler Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="72"/>
+        <source>Normal Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/psdreport.cpp" line="74"/>
+        <source>Log-Normal Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="200"/>
+        <source>No PSD settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="201"/>
+        <source>No PSD settings, calculation stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="322"/>
+        <source>New project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="561"/>
+        <source>Reload Project </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="591"/>
+        <source>figure saved in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="601"/>
+        <source>Ranges not accepted: the count or the limits do not fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="639"/>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1020"/>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="640"/>
+        <source>Your current project will be lost if not saved. Do you still want to quit the task?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="692"/>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="695"/>
+        <source>Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="692"/>
+        <source>Experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="695"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="722"/>
+        <source>diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="723"/>
+        <source>fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="724"/>
+        <source>frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="741"/>
+        <source>cumulated frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="938"/>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="939"/>
+        <source>No psd settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="957"/>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="983"/>
+        <source>range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="962"/>
+        <source>Single range specific surface area task done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="963"/>
+        <source>No particles in this range: specific surface area undefined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="986"/>
+        <source>Single range fraction task done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1020"/>
+        <source>Hit count too large for single sieving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1025"/>
+        <source>Single Sieving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1026"/>
+        <source>Single sieving will take about %1 s, and the window will not respond meanwhile. Run it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1060"/>
+        <source>Show the calculation information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1067"/>
+        <source>Peak Parameters Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1079"/>
+        <source>PREP Particle 2D figure saved in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1088"/>
+        <source>Single Sieving figure saved in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1095"/>
+        <source>Figure could not be saved in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/workspace/upsdresultdialog.cpp" line="1104"/>
+        <source>Data copy in clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>USelectFileDialog</name>
+    <message>
+        <location filename="../app/editors/uselectfiledialog.ui" line="17"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/uselectfiledialog.ui" line="72"/>
+        <source>Welcome this is a demo text!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/uselectfiledialog.ui" line="119"/>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/uselectfiledialog.ui" line="166"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VConsoleWindow</name>
+    <message>
+        <location filename="../app/editors/vconsolewindow.ui" line="17"/>
+        <source>Calculating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/vconsolewindow.ui" line="120"/>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/vconsolewindow.ui" line="136"/>
+        <source>Output Content of the splinecurves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/vconsolewindow.cpp" line="114"/>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/editors/vconsolewindow.cpp" line="114"/>
+        <source>Quit will cause break down, do you still want to do it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VLineEdit</name>
     <message>
         <location filename="../app/workspace/vlineedit.ui" line="14"/>
@@ -35,22 +1286,22 @@
 <context>
     <name>VParticle2DChart</name>
     <message>
-        <location filename="../charts/vparticle2dchart.cpp" line="84"/>
+        <location filename="../charts/vparticle2dchart.cpp" line="88"/>
         <source>No size distribution</source>
         <translation>无粒度分布</translation>
     </message>
     <message>
-        <location filename="../charts/vparticle2dchart.cpp" line="86"/>
+        <location filename="../charts/vparticle2dchart.cpp" line="90"/>
         <source>Empty size range</source>
         <translation>粒度范围为空</translation>
     </message>
     <message>
-        <location filename="../charts/vparticle2dchart.cpp" line="90"/>
+        <location filename="../charts/vparticle2dchart.cpp" line="94"/>
         <source>No particles in this size range</source>
         <translation>该粒度范围内没有颗粒</translation>
     </message>
     <message>
-        <location filename="../charts/vparticle2dchart.cpp" line="95"/>
+        <location filename="../charts/vparticle2dchart.cpp" line="99"/>
         <source>No particle fits in the picture</source>
         <translation>没有颗粒能放入图中</translation>
     </message>
