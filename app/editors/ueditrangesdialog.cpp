@@ -1,8 +1,10 @@
 #include "ueditrangesdialog.h"
+
 #include "ui_ueditrangesdialog.h"
 
 #include "editorstyles.h"
 #include "inivaluetext.h"
+#include "toast.h"
 #include "vinisettings.h"
 
 #include <QCloseEvent>
@@ -10,7 +12,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGraphicsOpacityEffect>
 #include <QMessageBox>
 #include <QMetaType>
 #include <QMouseEvent>
@@ -537,23 +538,7 @@ bool UEditRangesDialog::isLoadableName(const QString &name) const
 
 void UEditRangesDialog::tips(QString a)
 {
-    auto *label = new QLabel(this);
-    auto *effect = new QGraphicsOpacityEffect(this);
-    label->setGraphicsEffect(effect);
-    label->setGeometry(width() - 605, height() - 35, 600, 30);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(a);
-    label->setStyleSheet(
-        QStringLiteral("background-color:rgb(120,120,120);color:white;border-radius:4px"));
-    label->setAlignment(Qt::AlignCenter);
-    label->show();
-    label->raise();
-    auto *animation = new QPropertyAnimation(effect, "opacity", label);
-    animation->setDuration(5000);
-    animation->setStartValue(1.0);
-    animation->setEndValue(0.0);
-    connect(animation, &QPropertyAnimation::finished, label, &QObject::deleteLater);
-    animation->start();
+    Toast::show(this, a);
 }
 
 void UEditRangesDialog::mousePressEvent(QMouseEvent *event)

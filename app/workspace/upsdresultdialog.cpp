@@ -13,6 +13,7 @@
 #include "rangecoderows.h"
 #include "sievesim.h"
 #include "sievingworkestimate.h"
+#include "toast.h"
 #include "unitfactor.h"
 #include "uselectfiledialog.h"
 #include "waitcursor.h"
@@ -26,9 +27,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
-#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPair>
 #include <QPlainTextEdit>
@@ -117,9 +116,6 @@ QString sixDigitText(double value)
 
 const char *const pictureFormat = "jpg";
 const int pictureQuality = 100;
-
-const char *const toastStyle =
-    "background-color:rgb(120,120,120);color:white;border-radius:4px";
 
 } // namespace
 
@@ -381,28 +377,7 @@ VPeakDistribution UPSDResultDialog::standardPSDStructure()
 
 void UPSDResultDialog::tips(QString a)
 {
-    auto *effect = new QGraphicsOpacityEffect(this);
-    auto *label = new QLabel(this);
-    label->setGraphicsEffect(effect);
-    label->setGeometry(width() - 605, height() - 35, 600, 30);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(a);
-    label->setStyleSheet(QString::fromLatin1(toastStyle));
-    label->setAlignment(Qt::AlignCenter);
-    label->show();
-    label->raise();
-
-    auto *fade = new QPropertyAnimation(effect, "opacity", label);
-    fade->setDuration(5000);
-    fade->setStartValue(1.0);
-    fade->setEndValue(0.0);
-    // The label takes its effect and the animation with it.
-    connect(fade, &QPropertyAnimation::finished, label, [label] {
-        label->hide();
-        label->deleteLater();
-    });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
-
+    Toast::show(this, a);
     emit information(a);
 }
 
