@@ -14,18 +14,18 @@
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="33"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="50"/>
         <location filename="../app/editors/ueditrangesdialog.ui" line="594"/>
         <source>Abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="69"/>
@@ -35,22 +35,22 @@
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="72"/>
         <source>editing file ID</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑文件编号</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="91"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>工艺</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="94"/>
         <source>process name</source>
-        <translation type="unfinished"></translation>
+        <translation>工艺名称</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="155"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save the current file&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;保存当前文件&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="158"/>
@@ -62,47 +62,47 @@
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="206"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the math model of the calculation function&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;选择计算函数的数学模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="269"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="316"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>生成</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="333"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="380"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="399"/>
         <source>PSD Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度分布区间</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="426"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上限</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="431"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下限</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="436"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>区间</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="441"/>
@@ -207,112 +207,112 @@
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="597"/>
         <source>abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="616"/>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="633"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="652"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter a calculation task&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;提交计算任务&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="711"/>
         <source>Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度区间</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="728"/>
         <source>Range Count</source>
-        <translation type="unfinished"></translation>
+        <translation>区间数</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="770"/>
         <source>[down value]</source>
-        <translation type="unfinished"></translation>
+        <translation>[下限值]</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="789"/>
         <source>[up value]</source>
-        <translation type="unfinished"></translation>
+        <translation>[上限值]</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="825"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.ui" line="872"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="271"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="303"/>
         <source>Parameters accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数已接受。</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="305"/>
         <source>Wrong input.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入有误。</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="394"/>
         <source>Wrong input!</source>
-        <translation type="unfinished"></translation>
+        <translation>输入有误！</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="399"/>
         <source>File content generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件内容已生成。</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="434"/>
         <source>File existing</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已存在</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="435"/>
         <source>Target file is existing now, recover it or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件已存在，是否覆盖？</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="444"/>
         <source>Target file exists, do you want to recover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件已存在，确定要覆盖吗？</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="450"/>
         <source>File not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件未保存。</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="453"/>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已保存。</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="479"/>
         <source>Target file is not existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件不存在。</translation>
     </message>
     <message>
         <location filename="../app/editors/ueditrangesdialog.cpp" line="519"/>
         <source>No valid file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择有效文件</translation>
     </message>
 </context>
 <context>
@@ -320,48 +320,48 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="17"/>
         <source>Result Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>结果对话框</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="60"/>
         <source>Size Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="99"/>
         <source>PSD-Inf</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度分布信息</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="114"/>
         <source>Particle Size Distribution Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度分布参数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="130"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3303"/>
         <source>If you can see this, you should set the calculation parameters first.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果看到此提示，请先设置计算参数。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="146"/>
         <source>PSD Peak Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度分布峰参数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="209"/>
         <source>Reset Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>重置峰</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="224"/>
         <source>PSD-Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>区间粒度分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="239"/>
         <source>PSD of different ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>各粒度区间的分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="289"/>
@@ -372,7 +372,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="5802"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8208"/>
         <source>Y Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 范围</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="429"/>
@@ -383,7 +383,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="6062"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8348"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>图例</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="449"/>
@@ -394,7 +394,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="6082"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8368"/>
         <source>Axis X</source>
-        <translation type="unfinished"></translation>
+        <translation>X 轴</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="469"/>
@@ -405,7 +405,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="6102"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8388"/>
         <source>Axis Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 轴</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="489"/>
@@ -416,7 +416,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="6122"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8408"/>
         <source>Axis X title</source>
-        <translation type="unfinished"></translation>
+        <translation>X 轴标题</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="509"/>
@@ -427,7 +427,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="6142"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8428"/>
         <source>Axis Y title</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 轴标题</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="556"/>
@@ -439,7 +439,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="7212"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7945"/>
         <source>Copy Data</source>
-        <translation type="unfinished"></translation>
+        <translation>复制数据</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="603"/>
@@ -451,12 +451,12 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="7306"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8039"/>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="619"/>
         <source>Errors Total</source>
-        <translation type="unfinished"></translation>
+        <translation>总误差</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="651"/>
@@ -466,12 +466,12 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="679"/>
         <source>PSD-Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑粒度分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="694"/>
         <source>The smooth frequency PSD function</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑的频率粒度分布函数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="744"/>
@@ -481,42 +481,42 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="5786"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8072"/>
         <source>X Range</source>
-        <translation type="unfinished"></translation>
+        <translation>X 范围</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="1224"/>
         <source>AC-PSD</source>
-        <translation type="unfinished"></translation>
+        <translation>累积粒度分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="1239"/>
         <source>The smooth accumulated PSD function.</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑的累积粒度分布函数。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="1765"/>
         <source>PSD-Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>数量粒度分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="1780"/>
         <source>The numerical particle size distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>按颗粒数量计的粒度分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2306"/>
         <source>Rand Range</source>
-        <translation type="unfinished"></translation>
+        <translation>任意区间</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2321"/>
         <source>Rand Range Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>任意区间计算</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2337"/>
         <source>Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>质量分数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2369"/>
@@ -529,7 +529,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="6991"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7377"/>
         <source>Target Range [a,b] (a&lt;b) um</source>
-        <translation type="unfinished"></translation>
+        <translation>目标范围 [a,b] (a&lt;b) um</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2401"/>
@@ -537,7 +537,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="7007"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7393"/>
         <source>Range (μm)</source>
-        <translation type="unfinished"></translation>
+        <translation>范围 (μm)</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2417"/>
@@ -546,7 +546,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="7023"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7409"/>
         <source>Range to</source>
-        <translation type="unfinished"></translation>
+        <translation>范围上限</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2465"/>
@@ -571,7 +571,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="7102"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7488"/>
         <source>Range from</source>
-        <translation type="unfinished"></translation>
+        <translation>范围下限</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2606"/>
@@ -583,14 +583,14 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="7259"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7992"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2622"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2975"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5085"/>
         <source>Saved Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>计算记录</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2659"/>
@@ -601,7 +601,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="2674"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2690"/>
         <source>Specific Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>比表面积</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="2722"/>
@@ -611,7 +611,7 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3055"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3102"/>
@@ -619,7 +619,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="8518"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8774"/>
         <source>Keypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>关键点</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3149"/>
@@ -627,7 +627,7 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="8565"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8821"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3196"/>
@@ -635,33 +635,33 @@
         <location filename="../app/workspace/upsdresultdialog.ui" line="8612"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8868"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3229"/>
         <source>PREP Study</source>
-        <translation type="unfinished"></translation>
+        <translation>PREP 研究</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3272"/>
         <source>PREP Inf</source>
-        <translation type="unfinished"></translation>
+        <translation>PREP 信息</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3287"/>
         <source>Plasma Rotating Electrode Process Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>等离子旋转电极雾化工艺参数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3336"/>
         <source>PREP core parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>PREP 核心参数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3352"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6644"/>
         <source>Rotating Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>转速</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3384"/>
@@ -674,7 +674,7 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3415"/>
         <source>Bar Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>棒料直径</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3447"/>
@@ -689,52 +689,52 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3509"/>
         <source>Re-Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>重新计算</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3542"/>
         <source>Auto find the best parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>自动寻找最佳参数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3558"/>
         <source>Rotating Speed Range (rpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>转速范围 (rpm)</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3574"/>
         <source>Target Range (um)</source>
-        <translation type="unfinished"></translation>
+        <translation>目标范围 (um)</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3867"/>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3883"/>
         <source>Ready for the match task.</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配任务已就绪。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3912"/>
         <source>Molten Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>熔池</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="3927"/>
         <source>Molten pool shape information</source>
-        <translation type="unfinished"></translation>
+        <translation>熔池形状信息</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4507"/>
         <source>Molten pool max depth</source>
-        <translation type="unfinished"></translation>
+        <translation>熔池最大深度</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4570"/>
         <source>Melting rate</source>
-        <translation type="unfinished"></translation>
+        <translation>熔化速率</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4602"/>
@@ -745,7 +745,7 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4633"/>
         <source>Viscosity</source>
-        <translation type="unfinished"></translation>
+        <translation>黏度</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4665"/>
@@ -755,22 +755,22 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4696"/>
         <source>Molten pool thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>熔池厚度</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4769"/>
         <source>Soften Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>软化层</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4784"/>
         <source>Soften layer problem</source>
-        <translation type="unfinished"></translation>
+        <translation>软化层问题</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4800"/>
         <source>Average Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>平均应力</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4832"/>
@@ -780,68 +780,68 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4848"/>
         <source>Target Range [r1,r2] (r1&lt;r2) mm</source>
-        <translation type="unfinished"></translation>
+        <translation>目标范围 [r1,r2] (r1&lt;r2) mm</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="4864"/>
         <source>Range (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>范围 (mm)</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5122"/>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5137"/>
         <source>PSD Fitting</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度分布拟合</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5231"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5264"/>
         <source>Cpu logic count select</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 逻辑核数选择</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5312"/>
         <source>Peak count</source>
-        <translation type="unfinished"></translation>
+        <translation>峰数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5343"/>
         <source>Peak function mode</source>
-        <translation type="unfinished"></translation>
+        <translation>峰函数类型</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5374"/>
         <source>X Range (um)</source>
-        <translation type="unfinished"></translation>
+        <translation>X 范围 (um)</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5510"/>
         <source>Shape factor</source>
-        <translation type="unfinished"></translation>
+        <translation>形状因子</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5570"/>
         <source>Shape factor evolve</source>
-        <translation type="unfinished"></translation>
+        <translation>形状因子演化</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5630"/>
         <source>Shape factor evolve count</source>
-        <translation type="unfinished"></translation>
+        <translation>形状因子演化次数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="5737"/>
         <source>Vibration</source>
-        <translation type="unfinished"></translation>
+        <translation>振动</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6329"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>密度</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6361"/>
@@ -851,7 +851,7 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6392"/>
         <source>Elastic Modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>弹性模量</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6424"/>
@@ -861,352 +861,352 @@
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6455"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>长度</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6518"/>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>直径</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6581"/>
         <source>Melting Linear Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>线熔化速率</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6900"/>
         <source>Virtual Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟分析</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6943"/>
         <source>2D View</source>
-        <translation type="unfinished"></translation>
+        <translation>二维视图</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="6958"/>
         <source>2D sphere series like SEM</source>
-        <translation type="unfinished"></translation>
+        <translation>类 SEM 二维球形颗粒图</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7329"/>
         <source>Sieving</source>
-        <translation type="unfinished"></translation>
+        <translation>筛分</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7344"/>
         <source>Real Sieving</source>
-        <translation type="unfinished"></translation>
+        <translation>实际筛分</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7567"/>
         <source>Target Mesh Range um</source>
-        <translation type="unfinished"></translation>
+        <translation>目标筛孔范围 um</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7583"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>孔径</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7646"/>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>标准差</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7709"/>
         <source>String diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>丝径</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7772"/>
         <source>Hole Count</source>
-        <translation type="unfinished"></translation>
+        <translation>筛孔数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7835"/>
         <source>Hitting Count</source>
-        <translation type="unfinished"></translation>
+        <translation>敲击次数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="7851"/>
         <source>Hitting</source>
-        <translation type="unfinished"></translation>
+        <translation>敲击</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8644"/>
         <source>Parameters Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>参数编辑</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8664"/>
         <source>Project Name</source>
-        <translation type="unfinished"></translation>
+        <translation>项目名称</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8727"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>接受</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8915"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8953"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="8990"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="9027"/>
         <source>Mode Code</source>
-        <translation type="unfinished"></translation>
+        <translation>模式代码</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="9137"/>
         <source>Project ID</source>
-        <translation type="unfinished"></translation>
+        <translation>项目编号</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="9174"/>
         <source>Project Abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>项目摘要</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="9211"/>
         <source>Material Abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>材料摘要</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="9248"/>
         <source>Process Abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>工艺摘要</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="9285"/>
         <source>Thermal Abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>热学摘要</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="9322"/>
         <source>Ranges Abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度区间摘要</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.ui" line="9376"/>
         <source>Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度区间</translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="18"/>
         <source>Particle Size Distribution Factors: </source>
-        <translation type="unfinished"></translation>
+        <translation>粒度分布参数: </translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="27"/>
         <source>Peak </source>
-        <translation type="unfinished"></translation>
+        <translation>峰 </translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="30"/>
         <source>Peak mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>峰类型: </translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="31"/>
         <source>Fraction: </source>
-        <translation type="unfinished"></translation>
+        <translation>占比: </translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="32"/>
         <source>Peak value: </source>
-        <translation type="unfinished"></translation>
+        <translation>峰值: </translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="36"/>
         <location filename="../app/workspace/psdreport.cpp" line="39"/>
         <source>Peak shape: </source>
-        <translation type="unfinished"></translation>
+        <translation>峰形参数: </translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="51"/>
         <source>Meshes count: </source>
-        <translation type="unfinished"></translation>
+        <translation>筛网数: </translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="54"/>
         <source>Range: </source>
-        <translation type="unfinished"></translation>
+        <translation>区间: </translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="70"/>
         <source>Rosin-Rammler Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosin-Rammler 分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="72"/>
         <source>Normal Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>正态分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/psdreport.cpp" line="74"/>
         <source>Log-Normal Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>对数正态分布</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="200"/>
         <source>No PSD settings</source>
-        <translation type="unfinished"></translation>
+        <translation>无粒度分布设置</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="201"/>
         <source>No PSD settings, calculation stop</source>
-        <translation type="unfinished"></translation>
+        <translation>无粒度分布设置，计算停止</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="322"/>
         <source>New project.</source>
-        <translation type="unfinished"></translation>
+        <translation>已新建项目。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="561"/>
         <source>Reload Project </source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载项目 </translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="591"/>
         <source>figure saved in </source>
-        <translation type="unfinished"></translation>
+        <translation>图已保存至 </translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="601"/>
         <source>Ranges not accepted: the count or the limits do not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>粒度区间未被接受：区间数或上下限不匹配。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="639"/>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1020"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="640"/>
         <source>Your current project will be lost if not saved. Do you still want to quit the task?</source>
-        <translation type="unfinished"></translation>
+        <translation>当前项目如未保存将会丢失。仍要退出此任务吗？</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="692"/>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="695"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="692"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>实验</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="695"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="722"/>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>粒径</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="723"/>
         <source>fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>质量分数</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="724"/>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>频率</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="741"/>
         <source>cumulated frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>累积频率</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="938"/>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="939"/>
         <source>No psd settings</source>
-        <translation type="unfinished"></translation>
+        <translation>无粒度分布设置</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="957"/>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="983"/>
         <source>range</source>
-        <translation type="unfinished"></translation>
+        <translation>区间</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="962"/>
         <source>Single range specific surface area task done.</source>
-        <translation type="unfinished"></translation>
+        <translation>单区间比表面积计算完成。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="963"/>
         <source>No particles in this range: specific surface area undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation>该区间内无颗粒：比表面积无定义。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="986"/>
         <source>Single range fraction task done.</source>
-        <translation type="unfinished"></translation>
+        <translation>单区间质量分数计算完成。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1020"/>
         <source>Hit count too large for single sieving.</source>
-        <translation type="unfinished"></translation>
+        <translation>敲击次数过多，无法进行单次筛分。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1025"/>
         <source>Single Sieving</source>
-        <translation type="unfinished"></translation>
+        <translation>单次筛分</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1026"/>
         <source>Single sieving will take about %1 s, and the window will not respond meanwhile. Run it?</source>
-        <translation type="unfinished"></translation>
+        <translation>单次筛分大约需要 %1 s，期间窗口将无响应。是否运行？</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1060"/>
         <source>Show the calculation information.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示计算信息。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1067"/>
         <source>Peak Parameters Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>峰参数已更改</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1079"/>
         <source>PREP Particle 2D figure saved in </source>
-        <translation type="unfinished"></translation>
+        <translation>PREP 颗粒二维图已保存至 </translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1088"/>
         <source>Single Sieving figure saved in </source>
-        <translation type="unfinished"></translation>
+        <translation>单次筛分图已保存至 </translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1095"/>
         <source>Figure could not be saved in </source>
-        <translation type="unfinished"></translation>
+        <translation>图无法保存至 </translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="1104"/>
         <source>Data copy in clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据已复制到剪贴板。</translation>
     </message>
 </context>
 <context>
@@ -1214,22 +1214,22 @@
     <message>
         <location filename="../app/editors/uselectfiledialog.ui" line="17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../app/editors/uselectfiledialog.ui" line="72"/>
         <source>Welcome this is a demo text!</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎！这是一段演示文本！</translation>
     </message>
     <message>
         <location filename="../app/editors/uselectfiledialog.ui" line="119"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../app/editors/uselectfiledialog.ui" line="166"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1237,27 +1237,27 @@
     <message>
         <location filename="../app/editors/vconsolewindow.ui" line="17"/>
         <source>Calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算</translation>
     </message>
     <message>
         <location filename="../app/editors/vconsolewindow.ui" line="120"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location filename="../app/editors/vconsolewindow.ui" line="136"/>
         <source>Output Content of the splinecurves</source>
-        <translation type="unfinished"></translation>
+        <translation>样条曲线输出内容</translation>
     </message>
     <message>
         <location filename="../app/editors/vconsolewindow.cpp" line="114"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！</translation>
     </message>
     <message>
         <location filename="../app/editors/vconsolewindow.cpp" line="114"/>
         <source>Quit will cause break down, do you still want to do it?</source>
-        <translation type="unfinished"></translation>
+        <translation>退出将导致计算中断，仍要退出吗？</translation>
     </message>
 </context>
 <context>
@@ -1265,22 +1265,22 @@
     <message>
         <location filename="../app/workspace/vlineedit.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <location filename="../app/workspace/vlineedit.ui" line="46"/>
         <source>[Name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[名称]</translation>
     </message>
     <message>
         <location filename="../app/workspace/vlineedit.ui" line="72"/>
         <source>[value]</source>
-        <translation type="unfinished"></translation>
+        <translation>[数值]</translation>
     </message>
     <message>
         <location filename="../app/workspace/vlineedit.ui" line="89"/>
         <source>[unit]</source>
-        <translation type="unfinished"></translation>
+        <translation>[单位]</translation>
     </message>
 </context>
 <context>
