@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+
 namespace {
 
 constexpr float defaultPi = 3.1415925f;
@@ -139,6 +141,19 @@ void BM_ParticleDiameterGroup(benchmark::State &state)
         benchmark::Counter(1000.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ParticleDiameterGroup)->Unit(benchmark::kMillisecond);
+
+// What a split costs beyond its work: handing out the pieces and joining them, once per
+// sieving hit.
+void BM_EmptySplit(benchmark::State &state)
+{
+    const int pieces = GranudistParallel::threadCount() * 4;
+    std::atomic<int> done{0};
+    for (auto _ : state)
+        GranudistParallel::forEachPiece(pieces, [&](int) { done.fetch_add(1); });
+    benchmark::DoNotOptimize(done.load());
+    state.counters["threads"] = GranudistParallel::threadCount();
+}
+BENCHMARK(BM_EmptySplit)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

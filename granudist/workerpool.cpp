@@ -1,6 +1,15 @@
 #include "workerpool.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+
+// How long a worker looks out for the next job before it sleeps: longer than the pause
+// between two hits of a sieving run, short enough to give a loaded machine its cores back.
+constexpr std::chrono::microseconds lookout{200};
+
+} // namespace
 
 WorkerPool &WorkerPool::shared()
 {
@@ -11,8 +20,8 @@ WorkerPool &WorkerPool::shared()
 WorkerPool::~WorkerPool()
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
+        const std::lock_guard<std::mutex> lock(sleepMutex);
+        stopping.store(true);
     }
     jobPosted.notify_all();
     for (std::thread &worker : workers)
@@ -24,53 +33,66 @@ bool WorkerPool::tryRun(int pieces, int threads, const std::function<void(int)> 
     bool expected = false;
     if (!taken.compare_exchange_strong(expected, true, std::memory_order_acquire))
         return false;
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        const int helpers = std::max(0, std::min(threads, pieces) - 1);
-        while (static_cast<int>(workers.size()) < helpers)
-            workers.emplace_back(&WorkerPool::serve, this);
-        work = &job;
-        pieceCount = pieces;
-        nextPiece.store(0, std::memory_order_relaxed);
-        ++jobNumber;
-        seatsLeft = helpers;
+    const int helpers = std::max(0, std::min(threads, pieces) - 1);
+    while (static_cast<int>(workers.size()) < helpers)
+        workers.emplace_back(&WorkerPool::serve, this);
+    work = &job;
+    pieceCount = pieces;
+    nextPiece.store(0);
+    seatsLeft.store(helpers);
+    open.store(true);
+    jobNumber.fetch_add(1);
+    if (sleepers.load() > 0) {
+        const std::lock_guard<std::mutex> lock(sleepMutex);
+        jobPosted.notify_all();
     }
-    jobPosted.notify_all();
     takePieces();
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        // Workers that wake from now on find no seat; the ones at work finish their pieces.
-        seatsLeft = 0;
-        helpersDone.wait(lock, [this] { return helpersAtWork == 0; });
-        work = nullptr;
-    }
+    // A helper that looks at the job from now on leaves it at once; the ones inside finish
+    // the pieces they hold.
+    open.store(false);
+    while (helpersInside.load() != 0)
+        std::this_thread::yield();
     taken.store(false, std::memory_order_release);
     return true;
 }
 
 void WorkerPool::serve()
 {
-    unsigned lastJob = 0;
-    std::unique_lock<std::mutex> lock(mutex);
-    for (;;) {
-        jobPosted.wait(lock,
-                       [&] { return stopping || (seatsLeft > 0 && jobNumber != lastJob); });
-        if (stopping)
-            return;
-        lastJob = jobNumber;
-        --seatsLeft;
-        ++helpersAtWork;
-        lock.unlock();
-        takePieces();
-        lock.lock();
-        if (--helpersAtWork == 0)
-            helpersDone.notify_one();
+    unsigned seen = jobNumber.load();
+    while (awaitJob(seen)) {
+        seen = jobNumber.load();
+        join();
     }
+}
+
+// Waits until a job after `seen` is posted; false when the pool stops.
+bool WorkerPool::awaitJob(unsigned seen)
+{
+    const auto until = std::chrono::steady_clock::now() + lookout;
+    while (jobNumber.load() == seen && !stopping.load()) {
+        if (std::chrono::steady_clock::now() < until) {
+            std::this_thread::yield();
+            continue;
+        }
+        std::unique_lock<std::mutex> lock(sleepMutex);
+        sleepers.fetch_add(1);
+        jobPosted.wait(lock, [&] { return jobNumber.load() != seen || stopping.load(); });
+        sleepers.fetch_sub(1);
+    }
+    return !stopping.load();
+}
+
+void WorkerPool::join()
+{
+    // Counted inside before looking: a caller that closed the job waits for this helper.
+    helpersInside.fetch_add(1);
+    if (open.load() && seatsLeft.fetch_sub(1) > 0)
+        takePieces();
+    helpersInside.fetch_sub(1);
 }
 
 void WorkerPool::takePieces()
 {
-    for (int piece = nextPiece.fetch_add(1, std::memory_order_relaxed); piece < pieceCount;
-         piece = nextPiece.fetch_add(1, std::memory_order_relaxed))
+    for (int piece = nextPiece.fetch_add(1); piece < pieceCount; piece = nextPiece.fetch_add(1))
         (*work)(piece);
 }

@@ -11,6 +11,8 @@
 // Threads that serve one job at a time, taking its pieces together with the caller
 // (internal to the library). A caller that finds the pool taken, as every call made from
 // inside a job does, is told so at once: nobody waits for a job that waits for them.
+// Jobs that follow each other closely (the hits of a sieving run) find the workers still
+// awake: a worker looks out for the next job for a short while before it sleeps.
 class WorkerPool
 {
 public:
@@ -29,22 +31,27 @@ private:
     WorkerPool() = default;
 
     void serve();
+    bool awaitJob(unsigned seen);
+    void join();
     void takePieces();
 
     std::atomic<bool> taken{false};
-    std::mutex mutex;
-    std::condition_variable jobPosted;
-    std::condition_variable helpersDone;
     std::vector<std::thread> workers;
-    bool stopping = false;
 
-    // The job being served; written under the mutex before any helper joins it.
+    // The job: written by the caller while `open` is false, read by helpers that saw it true.
     const std::function<void(int)> *work = nullptr;
     int pieceCount = 0;
     std::atomic<int> nextPiece{0};
-    unsigned jobNumber = 0;
-    int seatsLeft = 0;
-    int helpersAtWork = 0;
+    std::atomic<int> seatsLeft{0};
+    std::atomic<bool> open{false};
+    // Helpers between looking at a job and leaving it; the caller returns only at 0.
+    std::atomic<int> helpersInside{0};
+    std::atomic<unsigned> jobNumber{0};
+
+    std::mutex sleepMutex;
+    std::condition_variable jobPosted;
+    std::atomic<int> sleepers{0};
+    std::atomic<bool> stopping{false};
 };
 
 #endif

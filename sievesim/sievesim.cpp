@@ -1,5 +1,6 @@
 #include "sievesim.h"
 
+#include "classhit.h"
 #include "curvelevels.h"
 #include "holepassage.h"
 #include "holesizecurve.h"
@@ -252,21 +253,9 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
 
     QPointF *remaining = task.remaining.data();
     QPointF *passed = task.passed.data();
+    ClassHit hit(passage, {remaining, passed, &closed, classes, trialCount});
     while (task.stepCount < steps) {
-        for (int i = 0; i < classes; ++i) {
-            const double amount = remaining[i].y();
-            if (amount == 0)
-                continue;
-            const double size = remaining[i].x();
-            int passes = 0;
-            if (closed.at(i))
-                passage.skip(trialCount, randomCount);
-            else
-                passes = passage.passes(size, trialCount, randomCount);
-            const double share = static_cast<double>(passes) / trialCount;
-            remaining[i].setY((1 - share) * amount);
-            passed[i].setY(passed[i].y() + share * amount);
-        }
+        hit.run(passage, randomCount);
         // The shares are weighted by the size itself.
         double retainedSum = 0.0;
         double passedSum = 0.0;
