@@ -1,6 +1,6 @@
 #include "sievesim.h"
 
-#include "classhit.h"
+#include "classhits.h"
 #include "curvelevels.h"
 #include "holepassage.h"
 #include "holesizecurve.h"
@@ -251,23 +251,14 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
     for (int i = 0; i < classes; ++i)
         closed[i] = passage.closedFor(distribution.at(i).x());
 
-    QPointF *remaining = task.remaining.data();
-    QPointF *passed = task.passed.data();
-    ClassHit hit(passage, {remaining, passed, &closed, classes, trialCount});
-    while (task.stepCount < steps) {
-        hit.run(passage, randomCount);
-        // The shares are weighted by the size itself.
-        double retainedSum = 0.0;
-        double passedSum = 0.0;
-        for (int i = 0; i < classes; ++i) {
-            retainedSum += remaining[i].x() * remaining[i].y();
-            passedSum += passed[i].x() * passed[i].y();
-        }
+    ClassHits classHits(passage, {task.remaining.data(), task.passed.data(), &closed, classes,
+                                  trialCount});
+    classHits.run(steps, passage, randomCount, [&task](double retainedSum, double passedSum) {
         task.retainedFractions.append(retainedSum / (retainedSum + passedSum));
         task.passedFractions.append(passedSum / (retainedSum + passedSum));
         task.time += task.timeStep;
         ++task.stepCount;
-    }
+    });
     return task;
 }
 
