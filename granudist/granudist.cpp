@@ -26,6 +26,7 @@ int gridPointCount(float rangeMin, float rangeMax, float precision)
     return static_cast<int>(quotient);
 }
 
+constexpr int normalKind = 1;
 // Transcendental calls per grid point and peak, the unit of work of a grid split: a normal
 // peak's cumulative value is a sum of 1000 exponentials.
 constexpr qint64 normalPointCost = 1001;
@@ -392,7 +393,7 @@ void Granudist::calGeneral(QVector<QPair<QPointF, QPointF>> list)
         const bool canSettle =
             precision > 0.0f && peak.staysFiniteUpTo(static_cast<float>(n - 1) * precision);
         gridPeaks.push_back({pair.first.x(), peak, canSettle});
-        pointCost += kind == 1 ? normalPointCost : otherPointCost;
+        pointCost += kind == normalKind ? normalPointCost : otherPointCost;
     }
     GridCurves curves{newFrequency.data(), newAccumulated.data()};
     const int pieces = GranudistParallel::pieceCount(n * pointCost, smallestGridPiece);

@@ -39,6 +39,8 @@ public:
     double efficiencySievingDynamic(double a, double b, double c) const;
     double timeCostT2(double a, double b, double c, double d) const;
 
+    // The classes of each hit are split over GranudistParallel's threads, with the same
+    // draws and results as one loop over the classes.
     SievesimSingleTask sievingSingleUM(GranudistSquareMesh mesh, QVector<QPointF> distribution,
                                        int hits, double dt);
     SievesimSingleTask sievingSingleUM(GranudistSquareMesh mesh, QVector<QPointF> distribution,

@@ -5,6 +5,7 @@
 #include "sievedraw.h"
 #include "sievesim.h"
 #include "sievesimseam.h"
+#include "testsieves.h"
 
 #include <QThread>
 
@@ -18,27 +19,9 @@
 
 namespace {
 
-// Holes so wide that w - d rounds to w in single precision: sizes up to 31 um pass with
-// p = 1 exactly, so their classes empty in the hit they first meet the sieve.
-constexpr double wideOpen = 1e9;
-
 std::vector<int> threadCountsToCompare()
 {
     return {1, 2, 3, std::max(1, QThread::idealThreadCount())};
-}
-
-GranudistSquareMesh sieveOf(const QVector<double> &widths, double wire)
-{
-    GranudistSquareMesh mesh;
-    for (double width : widths) {
-        GranudistSquareMeshHole hole;
-        hole.nominal = width;
-        hole.size = width;
-        hole.wire = wire;
-        hole.index = mesh.holeCount();
-        mesh.append(hole);
-    }
-    return mesh;
 }
 
 struct SievingCase
