@@ -1,3 +1,4 @@
+#include "auth_inf.h"
 #include "basekititemparametertransform.h"
 #include "vinisettings.h"
 
@@ -97,6 +98,42 @@ void BM_ValueLastKey(benchmark::State &state)
     state.counters["keys"] = double(keys);
 }
 
+// An item file of n parameters over 4n inner modes whose belong lists hold 300 names each,
+// one of them a mode: the file grows with n, a search of each belong list per mode with n^2.
+QString hostileItemFile(int parameters)
+{
+    const int modes = 4 * parameters;
+    QByteArray text = "[Attribute]\n";
+    for (int p = 0; p < parameters; ++p)
+        text += "p" + QByteArray::number(p) + "=\n";
+    text += "[BasekitItem]\ninner_mode_count=" + QByteArray::number(modes) + "\ninner_mode_nameList=";
+    for (int m = 0; m < modes; ++m)
+        text += (m ? ", m" : "m") + QByteArray::number(m);
+    text += "\n[Belong]\n";
+    for (int p = 0; p < parameters; ++p) {
+        text += "p" + QByteArray::number(p) + "=m" + QByteArray::number(p);
+        for (int k = 1; k < 300; ++k)
+            text += ", x" + QByteArray::number(k);
+        text += "\n";
+    }
+    const QString path = freshPath();
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+void BM_ItemLoadLongBelongLists(benchmark::State &state)
+{
+    const QString path = hostileItemFile(int(state.range(0)));
+    for (auto _ : state) {
+        AUTH_INF item;
+        item.load_ini(path);
+        benchmark::DoNotOptimize(item);
+    }
+    state.counters["bytes"] = double(QFile(path).size());
+}
+
 void BM_From2DpointsCurve(benchmark::State &state)
 {
     QVector<QPointF> curve;
@@ -115,6 +152,8 @@ BENCHMARK(BM_LoadFresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNewFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMergeChanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueLastKey)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemLoadLongBelongLists)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_From2DpointsCurve)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -93,7 +93,8 @@ VDiskPacker::VDiskPacker(double width, double height, int attemptsPerDisk)
 QVector<VParticle> VDiskPacker::pack(QVector<double> diameters, std::mt19937 &generator) const
 {
     QVector<VParticle> placed;
-    if (!(width > 0.0 && height > 0.0))
+    // An unbounded side would give grid cells and positions that no int can index.
+    if (!(width > 0.0 && height > 0.0 && std::isfinite(width) && std::isfinite(height)))
         return placed;
     const auto fits = [this](double d) { return d > 0.0 && d <= width && d <= height; };
     diameters.erase(

@@ -16,7 +16,8 @@ public:
     VDiskPacker(double width, double height, int attemptsPerDisk);
 
     // Disks lie wholly inside the rectangle and never overlap (touching is
-    // allowed). The result is in placing order, largest first.
+    // allowed). The result is in placing order, largest first; a rectangle with
+    // a side that is not a positive finite number takes no disk.
     QVector<VParticle> pack(QVector<double> diameters, std::mt19937 &generator) const;
 
 private:

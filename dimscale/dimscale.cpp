@@ -266,10 +266,30 @@ bool Dimscale::isSI(QString e) const
     return isBaseForm(toDimensionAnalysisSIE(e));
 }
 
+bool Dimscale::hasNumericMultiplier(const QString &e) const
+{
+    const QString t = QString(e).remove(QLatin1Char(' '));
+    const QString separators = QStringLiteral("(*/");
+    for (int i = 0; i < t.size(); ++i) {
+        const bool termStart = i == 0 || separators.contains(t.at(i - 1));
+        if (!termStart || !isBelongIndex(t.at(i).toLatin1()))
+            continue;
+        int end = i;
+        while (end < t.size() && isBelongIndex(t.at(end).toLatin1()))
+            ++end;
+        if (transform(t.mid(i, end - i)) != Term(QString(), 1.0f))
+            return true;
+        i = end - 1;
+    }
+    return false;
+}
+
 float Dimscale::toSI(QString e) const
 {
     if (e.isEmpty())
         return 1;
+    if (hasNumericMultiplier(e))
+        return noFactor();
     const Terms dimension = toDimensionAnalysisSIE(e);
     for (const Term &term : dimension) {
         if (!std::isfinite(term.second))
@@ -284,7 +304,12 @@ float Dimscale::toSI(QString e) const
             return noFactor();
         product *= std::pow(factor, double(term.second));
     }
-    return float(product);
+    // Callers divide by the factor, so one that single precision holds only as infinity,
+    // zero or a denormal would turn their values into nonsense.
+    if (!(std::fabs(product) <= std::numeric_limits<float>::max()))
+        return noFactor();
+    const float factor = float(product);
+    return std::isnormal(factor) ? factor : noFactor();
 }
 
 float Dimscale::toUnit(QString from, QString to) const

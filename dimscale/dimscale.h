@@ -13,10 +13,12 @@
 // in SI base units and their factor to SI.
 //
 // A term is a word with an exponent ("m^2", "m2", "s-1", "cm³"); "/" negates the exponent of
-// the one term or group after it, "*" only separates, and spaces carry no meaning. A bare
-// number stands for the empty word, whose factor is 1 ("1/s" is s^-1); numeric multipliers
-// such as "1000/s" are not supported. A word outside the unit tables has no factor: toSI then
-// gives a quiet NaN. Every call terminates on any text; malformed brackets stay words.
+// the one term or group after it, "*" only separates, and spaces carry no meaning. The bare
+// number 1 stands for the empty word, whose factor is 1 ("1/s" is s^-1); numeric multipliers
+// such as "1000/s", "60*s" or the "2" of "2e3*m" are not supported. toSI gives a quiet NaN for
+// them, for a word outside the unit tables, and for a factor that single precision holds only
+// as infinity, zero or a denormal ("km^13", "nm^6"). Every call terminates on any text;
+// malformed brackets stay words.
 class DIMSCALE_EXPORT Dimscale
 {
 public:
@@ -88,6 +90,8 @@ public:
     bool isEqual(Terms a, Terms b) const;
 
 private:
+    // A number standing as a term of its own, other than the bare "1" of "1/s".
+    bool hasNumericMultiplier(const QString &e) const;
     Term foldedTerm(const QString &part) const;
     QPair<int, int> dissolveFirstGroup(const QString &f, const QVector<int> &match, int open,
                                        QString *out) const;

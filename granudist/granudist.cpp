@@ -89,6 +89,15 @@ float valueOnSegment(const QVector<QPointF> &curve, int upper, float x)
     return yi + (yj - yi) * ((x - xi) / (xj - xi));
 }
 
+// Refuses a count of diameters that would exhaust memory.
+bool isTooManyDiameters(int count)
+{
+    if (count <= Granudist::maxDiameterCount)
+        return false;
+    qWarning("Granudist: %d diameters exceed the limit of %d", count, Granudist::maxDiameterCount);
+    return true;
+}
+
 bool isFinitePoint(QPointF p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
@@ -746,7 +755,7 @@ QVector<QPointF> Granudist::getFrequencyFromAccumulated(QVector<QPointF> *curve)
 QVector<double> Granudist::getDiameterDistributionFromNumericalFrequency(QVector<QPointF> curve,
                                                                          int count)
 {
-    if (count <= 0 || curve.isEmpty())
+    if (count <= 0 || curve.isEmpty() || isTooManyDiameters(count))
         return {};
     const int n = curve.size();
     QVector<float> sizes(n);
@@ -790,7 +799,7 @@ QVector<double> Granudist::getDiameterDistributionFromNumericalFrequency(QVector
 
 QVector<double> Granudist::particleDiameterGroup(VPeakDistribution d, int count)
 {
-    if (count <= 0)
+    if (count <= 0 || isTooManyDiameters(count))
         return {};
     Granudist calculator;
     calculator.acquire(d);

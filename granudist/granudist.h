@@ -16,6 +16,10 @@
 class GRANUDIST_EXPORT Granudist
 {
 public:
+    // More diameters than this are taken as a mistake: the diameter samples warn and return an
+    // empty list at once instead of reserving memory without bound.
+    static constexpr int maxDiameterCount = 1 << 24;
+
     Granudist();
     Granudist(double fraction, int mode, float value, double shape);
     Granudist(QPair<QPointF, QPointF> pair);

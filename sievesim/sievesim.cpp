@@ -8,6 +8,8 @@
 #include "sievedraw.h"
 #include "singleprecision.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -67,6 +69,23 @@ public:
         , exact(spread <= 0)
         , levels(exact ? QVector<QPointF>() : HoleSizeCurve::numberCurveUM(mean, spread))
     {}
+
+    // Every drawn width is the mean or one of the 100 level sizes, so no unit cell is larger.
+    // NaN cells cover nothing and are passed over.
+    double largestCellUM()
+    {
+        GranudistSquareMeshHole hole;
+        hole.wire = wire;
+        hole.size = mean;
+        if (exact)
+            return hole.areaUnitUM();
+        double largest = 0.0;
+        for (int step = 1; step <= sievedraw::levelCount && !levels.isEmpty(); ++step) {
+            hole.size = levels.sizeOfStep(step);
+            largest = std::max(largest, hole.areaUnitUM());
+        }
+        return largest;
+    }
 
     GranudistSquareMeshHole draw(int index, int &randomCount)
     {
@@ -152,6 +171,11 @@ GranudistSquareMesh Sievesim::generateMeshUM(double mean, double spread, double 
     GranudistSquareMesh sieve;
     if (count < 1)
         return sieve;
+    if (count > maxMeshHoles) {
+        qWarning("Sievesim: a sieve of %d holes exceeds the limit of %d holes", count,
+                 maxMeshHoles);
+        return sieve;
+    }
     HoleDrawer drawer(mean, spread, wire);
     for (int i = 0; i < count; ++i)
         sieve.holes.append(drawer.draw(i, randomCount));
@@ -164,15 +188,17 @@ GranudistSquareMesh Sievesim::generateMeshUM(double mean, double spread, double 
     if (!std::isfinite(area) || !(area > 0))
         return sieve;
     HoleDrawer drawer(mean, spread, wire);
+    // Refused before any draw when even the largest cells would need too many holes.
+    if (!(area <= maxMeshHoles * drawer.largestCellUM()))
+        return uncoveredArea(area);
     float covered = 0.0f;
     while (area > covered) {
+        // Smaller cells, or a single-precision sum that stops growing, can still need more.
+        if (sieve.holes.size() == maxMeshHoles)
+            return uncoveredArea(area);
         const GranudistSquareMeshHole hole = drawer.draw(sieve.holes.size(), randomCount);
         sieve.holes.append(hole);
-        // The single-precision sum stops growing long before a huge area is reached.
-        const float next = static_cast<float>(covered + hole.areaUnitUM());
-        if (!(next > covered))
-            break;
-        covered = next;
+        covered = static_cast<float>(covered + hole.areaUnitUM());
     }
     return sieve;
 }
@@ -234,6 +260,10 @@ double Sievesim::timeCostT2(double a, double b, double c, double d) const
 SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
                                              QVector<QPointF> distribution, int hits, double dt)
 {
+    const int steps = fixHitCount(hits);
+    if (steps > maxSievingSteps)
+        return tooManySteps(steps);
+
     SievesimSingleTask task;
     task.timeStep = dt;
     task.remaining = distribution;
@@ -241,7 +271,6 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
     for (const QPointF &point : distribution)
         task.passed.append(QPointF(point.x(), 0.0));
 
-    const int steps = fixHitCount(hits);
     if (steps < 1)
         return task;
 
@@ -287,6 +316,10 @@ QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh
 SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh, QVector<double> particles,
                                              int hits, double dt)
 {
+    const int steps = fixHitCount(hits);
+    if (steps > maxSievingSteps)
+        return tooManySteps(steps);
+
     const int total = particles.size();
     const int holes = mesh.holes.size();
     const double volume = volumeOf(particles);
@@ -298,7 +331,6 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh, QVector<d
     task.retainedFractions.append(1.0);
     task.passedFractions.append(0.0);
 
-    const int steps = fixHitCount(hits);
     HolePassage passage(mesh);
     QVector<double> &remaining = task.remainingParticles;
     for (qint64 step = 0; step <= steps; ++step) {
@@ -355,6 +387,18 @@ QVector<SievesimSingleTask> Sievesim::sievingMultiUM(QVector<GranudistSquareMesh
                                                      QVector<double> particles, int hits)
 {
     return sievingMultiUM(meshes, particles, hits, 1.0);
+}
+
+SievesimSingleTask Sievesim::tooManySteps(int steps)
+{
+    qWarning("Sievesim: %d sieving steps exceed the limit of %d steps", steps, maxSievingSteps);
+    return SievesimSingleTask();
+}
+
+GranudistSquareMesh Sievesim::uncoveredArea(double area)
+{
+    qWarning("Sievesim: an area of %g um^2 needs more than %d holes", area, maxMeshHoles);
+    return GranudistSquareMesh();
 }
 
 double Sievesim::particleVolume(double size) const

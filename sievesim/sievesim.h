@@ -14,6 +14,13 @@
 class SIEVESIM_EXPORT Sievesim
 {
 public:
+    // Requests beyond these are taken as mistakes: the call warns and returns its empty result
+    // at once instead of growing its lists until the process runs out of memory.
+    // Steps of one sieving run, counted after fixHitCount.
+    static constexpr int maxSievingSteps = 1 << 24;
+    // Holes of one generated sieve, in both forms of generateMeshUM.
+    static constexpr int maxMeshHoles = 1 << 24;
+
     Sievesim();
 
     // One of the 100 values a + (b - a) k / 100, k = 1..100.
@@ -26,7 +33,9 @@ public:
     QVector<QPointF> normalizeFrequencyDistribution(QVector<QPointF> curve) const;
     // A size drawn from a cumulative curve; NaN without a draw for an empty curve.
     double randDiameter(QVector<QPointF> curve);
+    // No holes for a count above maxMeshHoles.
     GranudistSquareMesh generateMeshUM(double mean, double spread, double wire, int count);
+    // No holes when the unit cells cannot cover the area within maxMeshHoles holes.
     GranudistSquareMesh generateMeshUM(double mean, double spread, double wire, double area);
 
     void setFixMode(int mode, double value);
@@ -39,8 +48,9 @@ public:
     double efficiencySievingDynamic(double a, double b, double c) const;
     double timeCostT2(double a, double b, double c, double d) const;
 
-    // The classes of each hit are split over GranudistParallel's threads, with the same
-    // draws and results as one loop over the classes.
+    // Every sieving run, also each of a stack, gives an empty task when fixHitCount(hits)
+    // exceeds maxSievingSteps. The class form splits the classes of each hit over
+    // GranudistParallel's threads, with the same draws and results as one loop over them.
     SievesimSingleTask sievingSingleUM(GranudistSquareMesh mesh, QVector<QPointF> distribution,
                                        int hits, double dt);
     SievesimSingleTask sievingSingleUM(GranudistSquareMesh mesh, QVector<QPointF> distribution,
@@ -62,6 +72,8 @@ private:
     // Lets the tests reach the draw counter without widening the interface.
     friend class SievesimSeam;
 
+    static SievesimSingleTask tooManySteps(int steps);
+    static GranudistSquareMesh uncoveredArea(double area);
     double particleVolume(double size) const;
     double volumeOf(const QVector<double> &sizes) const;
 

@@ -4,6 +4,7 @@
 #include "vinisettings.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -27,7 +28,22 @@ void writeDescription(VIniSettings &file, const QString &name, const QStringList
     file.setValue(QStringLiteral("Group/") + name, form.at(0));
 }
 
-QStringList readForm(const VIniSettings &file, const QString &name)
+// The first value of every key of a loaded file: a lookup per key of the file keeps loading
+// linear where the mirror's own lookup scans the list.
+using FileValues = QHash<QString, QVariant>;
+
+FileValues firstValues(const VData &list)
+{
+    FileValues values;
+    values.reserve(list.size());
+    for (const VDataItem &item : list) {
+        if (!values.contains(item.first))
+            values.insert(item.first, item.second);
+    }
+    return values;
+}
+
+QStringList readForm(const FileValues &file, const QString &name)
 {
     const QStringList units = file.value(QStringLiteral("Unit/") + name).toStringList();
     const QString unit = units.isEmpty() ? QString() : units.first();
@@ -107,7 +123,8 @@ void AUTH_INF::load_ini(QString path)
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return;
-    const VIniSettings file(path);
+    const VIniSettings mirror(path);
+    const FileValues file = firstValues(mirror.data());
     auto scalar = [&file](const char *key) { return file.value(itemGroup + QLatin1String(key)); };
 
     number = scalar("number").toInt();
@@ -128,25 +145,34 @@ void AUTH_INF::load_ini(QString path)
     inner_mode_nameList = scalar("inner_mode_nameList").toStringList();
     inner_mode_nameList_tr = inner_mode_nameList;
 
-    QVector<QVector<QStringList>> parameters(inner_mode_nameList.size());
+    // The inner modes that take forms, by name (names may repeat), so that each belong list
+    // is looked up name by name instead of being searched once per mode.
+    QHash<QString, QVector<int>> modesNamed;
     const int modes = qMin(inner_mode_count, int(inner_mode_nameList.size()));
-    for (const QString &key : file.allKeys(QStringLiteral("Attribute"))) {
+    for (int i = 0; i < modes; ++i)
+        modesNamed[inner_mode_nameList.at(i)].append(i);
+    QVector<QVector<QStringList>> parameters(inner_mode_nameList.size());
+    for (const QString &key : mirror.allKeys(QStringLiteral("Attribute"))) {
         const QString parameter = nameAfterGroup(key);
         const QStringList form = readForm(file, parameter);
-        const QStringList belong = file.value(QStringLiteral("Belong/") + parameter).toStringList();
-        for (int i = 0; i < modes; ++i) {
-            if (belong.contains(inner_mode_nameList.at(i)))
+        QStringList belong = file.value(QStringLiteral("Belong/") + parameter).toStringList();
+        belong.removeDuplicates();
+        for (const QString &mode : qAsConst(belong)) {
+            const auto named = modesNamed.constFind(mode);
+            if (named == modesNamed.constEnd())
+                continue;
+            for (const int i : named.value())
                 parameters[i].append(form);
         }
     }
     inner_mode_parameterList = parameters;
 
     output_results.clear();
-    for (const QString &key : file.allKeys(QStringLiteral("Result")))
+    for (const QString &key : mirror.allKeys(QStringLiteral("Result")))
         output_results.append(readForm(file, nameAfterGroup(key)));
 
     extraKey.clear();
-    for (const QString &key : file.allKeys(QStringLiteral("ExtraKey"))) {
+    for (const QString &key : mirror.allKeys(QStringLiteral("ExtraKey"))) {
         const QString extra = nameAfterGroup(key);
         extraKey.append(VDataItem(extra, file.value(QStringLiteral("ExtraKey/") + extra)));
     }

@@ -1,14 +1,28 @@
 #include "vinisettings.h"
 
+#include "initext.h"
+#include "scratchini.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
-#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
 const char *const iniCodec = "utf-8";
+
+// A device, FIFO, socket or folder: opening it may block or act on a device, and the atomic
+// save of QSettings would rename a regular file over it.
+bool isSpecialFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
 
 // Opening read-write creates a missing file when its folder exists; the
 // outcome of the open does not matter, only whether the file exists after it.
@@ -22,17 +36,19 @@ bool probeFile(const QString &path)
     return file.exists();
 }
 
-// QSettings reports a parse failure only when it reads the file itself, not
-// when it serves a cached parse, so a private copy is parsed afresh.
-bool parsesCleanly(const QString &path)
+QByteArray contentsOf(const QString &path)
 {
-    QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("probe.ini"));
-    const bool copied = scratch.isValid() && QFile::copy(path, copy);
-    QSettings settings(copied ? copy : path, QSettings::IniFormat);
-    settings.setIniCodec(iniCodec);
-    settings.allKeys();
-    return settings.status() != QSettings::FormatError;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Atomic as QSettings writes: nothing changes unless the whole text was written.
+void replaceContents(const QString &path, const QByteArray &text)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+        file.commit();
 }
 
 bool hasEmptyPart(const QString &key)
@@ -54,6 +70,30 @@ QString storedKey(const QString &key)
 bool isAddressable(const QString &key)
 {
     return !key.isEmpty() && !hasEmptyPart(key);
+}
+
+void appendAddressable(VData &list, QSettings &settings)
+{
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys) {
+        if (isAddressable(key))
+            list.append(VDataItem(key, settings.value(key, QVariant())));
+    }
+}
+
+// Lookups answer with the first pair of a key, so the file gets that one; keys that
+// QSettings stores alike count as one key.
+void writePairs(const VData &list, QSettings &settings)
+{
+    QSet<QString> written;
+    for (const VDataItem &item : list) {
+        const QString key = storedKey(item.first);
+        if (key.isEmpty() || written.contains(key))
+            continue;
+        written.insert(key);
+        settings.setValue(key, item.second);
+    }
+    settings.sync();
 }
 
 int indexOf(const VData &list, const QString &key)
@@ -145,37 +185,65 @@ VIniSettings::VIniSettings(QString path, bool quickSave, VData list)
 
 void VIniSettings::setPath(QString path)
 {
+    // Read as an empty file, without opening it.
+    if (isSpecialFile(path)) {
+        m_filePath = path;
+        m_data.clear();
+        rebuildKeys();
+        return;
+    }
     if (!probeFile(path))
         return;
     m_filePath = path;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setIniCodec(iniCodec);
     m_data.clear();
-    const QStringList keys = settings.allKeys();
-    for (const QString &key : keys) {
-        if (isAddressable(key))
-            m_data.append(VDataItem(key, settings.value(key, QVariant())));
+    const QByteArray raw = contentsOf(path);
+    const QByteArray text = IniText::readable(raw);
+    if (text == raw) {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setIniCodec(iniCodec);
+        appendAddressable(m_data, settings);
+    } else {
+        ScratchIni readable(text);
+        if (readable.isValid())
+            appendAddressable(m_data, readable.settings());
     }
     rebuildKeys();
 }
 
 void VIniSettings::saveLocal(QString path) const
 {
-    if (!probeFile(path) || !parsesCleanly(path))
+    if (isSpecialFile(path) || !probeFile(path))
         return;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setIniCodec(iniCodec);
-    // Lookups answer with the first pair of a key, so the file gets that one; keys that
-    // QSettings stores alike count as one key.
-    QSet<QString> written;
-    for (const VDataItem &item : m_data) {
-        const QString key = storedKey(item.first);
-        if (key.isEmpty() || written.contains(key))
-            continue;
-        written.insert(key);
-        settings.setValue(key, item.second);
+    const QByteArray raw = contentsOf(path);
+    const QByteArray text = IniText::readable(raw);
+    ScratchIni current(text);
+    // A file whose keys QSettings cannot read stays as it is.
+    if (!current.isReadable())
+        return;
+    const QStringList keys = current.settings().allKeys();
+    if (text == raw && std::all_of(keys.cbegin(), keys.cend(), isAddressable)) {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setIniCodec(iniCodec);
+        writePairs(m_data, settings);
+        return;
     }
-    settings.sync();
+    // The merge is made on the readable text and replaces the file when QSettings can read
+    // the outcome; it cannot when it writes back a key without a name ("[/]" and "="), so
+    // the file is then rebuilt from the keys that have one.
+    writePairs(m_data, current.settings());
+    QByteArray merged = current.text();
+    if (!ScratchIni(merged).isReadable()) {
+        ScratchIni rebuilt{QByteArray()};
+        if (!rebuilt.isValid())
+            return;
+        for (const QString &key : keys) {
+            if (isAddressable(key))
+                rebuilt.settings().setValue(key, current.settings().value(key));
+        }
+        writePairs(m_data, rebuilt.settings());
+        merged = rebuilt.text();
+    }
+    replaceContents(path, merged);
 }
 
 void VIniSettings::saveLocal() const

@@ -9,6 +9,12 @@
 
 // An INI file mirrored into an ordered key/value list. Only setPath and
 // saveLocal touch the file; every other operation works on the list.
+//
+// A path that exists but is no regular file (a device, a FIFO, a socket, a folder) is never
+// opened or written: it loads as an empty file. A leading byte-order mark and comment lines
+// that start with "#" and hold no "=" are read past, and a save drops them, as QSettings keeps
+// no comments; a file whose keys QSettings cannot read is never written. Qt 5's INI writer
+// drops characters outside the Basic Multilingual Plane from saved values.
 class BASEKIT_EXPORT VIniSettings
 {
 public:

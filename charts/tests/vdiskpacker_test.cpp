@@ -71,6 +71,18 @@ TEST(VDiskPacker, SkipsDisksThatCannotBePlaced)
     EXPECT_TRUE(packer.pack({}, generator).isEmpty());
 }
 
+TEST(VDiskPacker, UnboundedRectangleTakesNoDisk)
+{
+    // An infinite side once reached the grid as an int conversion of infinity or NaN.
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    std::mt19937 generator(19);
+    for (const VDiskPacker &packer :
+         {VDiskPacker(infinity, 100.0, 40), VDiskPacker(100.0, infinity, 40),
+          VDiskPacker(infinity, infinity, 40), VDiskPacker(notANumber, 100.0, 40)})
+        EXPECT_TRUE(packer.pack({10.0, 20.0, 30.0}, generator).isEmpty());
+}
+
 TEST(VDiskPacker, SameSeedSamePicture)
 {
     const QVector<double> diameters = uniformDiameters(500, 5.0, 30.0, 17);

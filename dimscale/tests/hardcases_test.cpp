@@ -57,6 +57,43 @@ TEST(DimscaleBareNumber, InsideAGroupIsItsOwnTerm)
     EXPECT_EQ(termText(d.analysis("(1/s)")), "''^1 s^-1");
 }
 
+TEST(DimscaleBareNumber, OnlyTheBareOneIsAUnit)
+{
+    const Dimscale d;
+    // A bare 1 is the empty word also inside groups and under exponents; "e" is a table word
+    // (factor 10), so "1e3" is 1 times e^3.
+    const struct
+    {
+        const char *text;
+        double factor;
+    } units[] = {{"1/s", 1},    {"1/mm", 1000}, {"m/m", 1},    {"(1/s)^2", 1},
+                 {"(1)^2*m", 1}, {"1*m", 1},     {"s / 1", 1},  {"1e3*m", 1000}};
+    for (const auto &c : units)
+        EXPECT_EQ(d.toSI(c.text), float(c.factor)) << c.text;
+    // Any other number standing as a term is a multiplier, which a factor to SI cannot carry.
+    for (const char *text : {"1000/s", "60*s", "10*mm", "2e3*m", "2m", "1.5*m", "0*m", "m*-1",
+                             "(2)^2*m", "m/(3*s)", "1000 / s", "m*^2"})
+        EXPECT_TRUE(std::isnan(d.toSI(text))) << text;
+}
+
+TEST(DimscaleFactorRange, OnlyNormalSinglePrecisionFactors)
+{
+    const Dimscale d;
+    // Within range: 1e36, 1e-36, and (1.602176634e-19)^2 = 2.567e-38 just above the smallest
+    // normal float 1.18e-38.
+    const struct
+    {
+        const char *text;
+        double factor;
+    } inRange[] = {{"km^12", 1e36}, {"nm^4", 1e-36}, {"eV^2", 1.602176634e-19 * 1.602176634e-19}};
+    for (const auto &c : inRange)
+        EXPECT_NEAR(d.toSI(c.text) / c.factor, 1.0, 1e-6) << c.text;
+    // Overflow to infinity (1e39, 1e42, keV^-3 = 2.4e47), underflow to 0 (1e-54) and to
+    // denormals (1e-45, 1e-40).
+    for (const char *text : {"km^13", "um^-7", "keV^-3", "nm^6", "nm^5", "ang^4"})
+        EXPECT_TRUE(std::isnan(d.toSI(text))) << text;
+}
+
 TEST(DimscaleNesting, WordExponentFoldsIntoGroupExponent)
 {
     const Dimscale d;

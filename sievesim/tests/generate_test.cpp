@@ -215,12 +215,3 @@ TEST(GenerateMeshArea, AreasThatGiveNoHoles)
     }
     EXPECT_EQ(SievesimSeam::randomCount(sim), 0);
 }
-
-TEST(GenerateMeshArea, StopsWhenTheCoveredSumNoLongerGrows)
-{
-    // Cells of size 0 never cover anything: one hole, not an endless loop.
-    Sievesim sim;
-    const GranudistSquareMesh mesh = sim.generateMeshUM(0.0, 0.0, 0.0, 100.0);
-    ASSERT_EQ(mesh.holeCount(), 1);
-    EXPECT_EQ(mesh.at(0).size, 0.0);
-}

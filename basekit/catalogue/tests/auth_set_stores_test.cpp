@@ -135,6 +135,21 @@ TEST_F(AuthSetStores, SetValueInSetWritesTheWholeStoreWhenTheConfigFolderExists)
     EXPECT_EQ(keysOf(reread.value_set_store), (QStringList{"A/b", "Old/only", "UI/Language"}));
 }
 
+TEST_F(AuthSetStores, SetValueInSetPersistsIntoAConfigSavedByAnEditor)
+{
+    // A byte-order mark and "#" comments, as common editors leave them.
+    const QString config = folder.file("Config/Sizoria_config.ini");
+    ASSERT_TRUE(writeText(config, "\xEF\xBB\xBF# settings\r\n[UI]\r\nLanguage=1\r\n"));
+    AUTH_SET loaded(PRODUCT_INF("Sizoria", "e", "v"), {});
+    EXPECT_EQ(keysOf(loaded.value_set_store), QStringList{"UI/Language"});
+    EXPECT_EQ(loaded.value_set("UI/Language").toString(), "1");
+
+    loaded.setValueInSet("UI/Language", "2");
+    EXPECT_EQ(readText(config), "[UI]\nLanguage=2\n");
+    loaded.setValueInSet("UI/Language", "3");
+    EXPECT_EQ(readText(config), "[UI]\nLanguage=3\n");
+}
+
 TEST_F(AuthSetStores, SaveAndLoadMergeAndReportTheOutcome)
 {
     const QString path = folder.file("sub/list.ini");

@@ -101,6 +101,21 @@ QStringList settingsKeys(const QString &file)
     return settings.allKeys();
 }
 
+// Parsed from a file of its own, as QSettings reports failures only on a fresh parse.
+bool parsesCleanly(const QByteArray &content)
+{
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath("parse.ini");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+        return false;
+    out.close();
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setIniCodec("utf-8");
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
+}
+
 QStringList dataKeys(const VIniSettings &s)
 {
     QStringList keys;
@@ -119,7 +134,7 @@ protected:
         SCOPED_TRACE(content.left(2000).toStdString());
         const QString file = path(name + ".ini");
         write(file, content);
-        const QStringList held = settingsKeys(file);
+        const bool clean = parsesCleanly(content);
 
         VIniSettings s(file);
         ASSERT_EQ(s.allKeys(), dataKeys(s));
@@ -145,9 +160,14 @@ protected:
         s.setValue(changed, false);
         ASSERT_EQ(s.allKeys(), dataKeys(s));
         s.saveLocal();
+        // Every key the mirror can address stays, and a save never leaves a file that QSettings
+        // can no longer read; keys without a name may go for that.
         const QStringList after = settingsKeys(file);
-        for (const QString &key : held)
+        for (const QString &key : keys)
             ASSERT_TRUE(after.contains(key)) << key.toStdString();
+        if (clean) {
+            ASSERT_TRUE(parsesCleanly(readAll(file)));
+        }
     }
 };
 

@@ -1,0 +1,11 @@
+#include "runhubmetatypes.h"
+
+#include "vdata.h"
+
+#include <QMetaType>
+
+void registerRunhubMetaTypes()
+{
+    qRegisterMetaType<VData>("VData");
+    qRegisterMetaType<VDataItem>("VDataItem");
+}

@@ -1,0 +1,6 @@
+#include "runhubsender.h"
+
+RunhubSender::RunhubSender(QObject *parent)
+    : QObject(parent)
+{
+}
