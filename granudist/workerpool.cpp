@@ -11,6 +11,20 @@ constexpr std::chrono::microseconds lookout{200};
 
 } // namespace
 
+WorkerPool::Job::Job(const std::function<void(int)> &work, int pieces, int seats)
+    : work(work)
+    , pieces(pieces)
+    , seatsLeft(seats)
+{}
+
+void WorkerPool::Job::takePieces()
+{
+    for (int piece = nextPiece.fetch_add(1); piece < pieces; piece = nextPiece.fetch_add(1)) {
+        work(piece);
+        piecesDone.fetch_add(1);
+    }
+}
+
 WorkerPool &WorkerPool::shared()
 {
     static WorkerPool pool;
@@ -28,7 +42,7 @@ WorkerPool::~WorkerPool()
         worker.join();
 }
 
-bool WorkerPool::tryRun(int pieces, int threads, const std::function<void(int)> &job)
+bool WorkerPool::tryRun(int pieces, int threads, const std::function<void(int)> &work)
 {
     bool expected = false;
     if (!taken.compare_exchange_strong(expected, true, std::memory_order_acquire))
@@ -36,22 +50,18 @@ bool WorkerPool::tryRun(int pieces, int threads, const std::function<void(int)> 
     const int helpers = std::max(0, std::min(threads, pieces) - 1);
     while (static_cast<int>(workers.size()) < helpers)
         workers.emplace_back(&WorkerPool::serve, this);
-    work = &job;
-    pieceCount = pieces;
-    nextPiece.store(0);
-    seatsLeft.store(helpers);
-    open.store(true);
+    const auto job = std::make_shared<Job>(work, pieces, helpers);
+    std::atomic_store(&current, job);
     jobNumber.fetch_add(1);
     if (sleepers.load() > 0) {
         const std::lock_guard<std::mutex> lock(sleepMutex);
         jobPosted.notify_all();
     }
-    takePieces();
-    // A helper that looks at the job from now on leaves it at once; the ones inside finish
-    // the pieces they hold.
-    open.store(false);
-    while (helpersInside.load() != 0)
+    job->takePieces();
+    // Only pieces that other threads still hold are waited for.
+    while (job->piecesDone.load() < pieces)
         std::this_thread::yield();
+    std::atomic_store(&current, std::shared_ptr<Job>());
     taken.store(false, std::memory_order_release);
     return true;
 }
@@ -61,7 +71,9 @@ void WorkerPool::serve()
     unsigned seen = jobNumber.load();
     while (awaitJob(seen)) {
         seen = jobNumber.load();
-        join();
+        const std::shared_ptr<Job> job = std::atomic_load(&current);
+        if (job && job->seatsLeft.fetch_sub(1) > 0)
+            job->takePieces();
     }
 }
 
@@ -80,19 +92,4 @@ bool WorkerPool::awaitJob(unsigned seen)
         sleepers.fetch_sub(1);
     }
     return !stopping.load();
-}
-
-void WorkerPool::join()
-{
-    // Counted inside before looking: a caller that closed the job waits for this helper.
-    helpersInside.fetch_add(1);
-    if (open.load() && seatsLeft.fetch_sub(1) > 0)
-        takePieces();
-    helpersInside.fetch_sub(1);
-}
-
-void WorkerPool::takePieces()
-{
-    for (int piece = nextPiece.fetch_add(1); piece < pieceCount; piece = nextPiece.fetch_add(1))
-        (*work)(piece);
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,24 +29,30 @@ public:
     bool tryRun(int pieces, int threads, const std::function<void(int)> &work);
 
 private:
+    // Shared with the workers that look at it, so that one coming late finds the pieces all
+    // handed out instead of another job's. `work` is called only for a piece not yet done,
+    // while its caller still waits.
+    struct Job
+    {
+        Job(const std::function<void(int)> &work, int pieces, int seats);
+        void takePieces();
+
+        const std::function<void(int)> &work;
+        const int pieces;
+        std::atomic<int> nextPiece{0};
+        std::atomic<int> piecesDone{0};
+        std::atomic<int> seatsLeft;
+    };
+
     WorkerPool() = default;
 
     void serve();
     bool awaitJob(unsigned seen);
-    void join();
-    void takePieces();
 
     std::atomic<bool> taken{false};
     std::vector<std::thread> workers;
-
-    // The job: written by the caller while `open` is false, read by helpers that saw it true.
-    const std::function<void(int)> *work = nullptr;
-    int pieceCount = 0;
-    std::atomic<int> nextPiece{0};
-    std::atomic<int> seatsLeft{0};
-    std::atomic<bool> open{false};
-    // Helpers between looking at a job and leaving it; the caller returns only at 0.
-    std::atomic<int> helpersInside{0};
+    // Read and replaced through the atomic shared_ptr functions only.
+    std::shared_ptr<Job> current;
     std::atomic<unsigned> jobNumber{0};
 
     std::mutex sleepMutex;
