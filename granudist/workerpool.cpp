@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 namespace {
 
@@ -47,9 +48,8 @@ bool WorkerPool::tryRun(int pieces, int threads, const std::function<void(int)> 
     bool expected = false;
     if (!taken.compare_exchange_strong(expected, true, std::memory_order_acquire))
         return false;
-    const int helpers = std::max(0, std::min(threads, pieces) - 1);
-    while (static_cast<int>(workers.size()) < helpers)
-        workers.emplace_back(&WorkerPool::serve, this);
+    const Release release{taken};
+    const int helpers = startWorkers(std::max(0, std::min(threads, pieces) - 1));
     const auto job = std::make_shared<Job>(work, pieces, helpers);
     std::atomic_store(&current, job);
     jobNumber.fetch_add(1);
@@ -62,8 +62,19 @@ bool WorkerPool::tryRun(int pieces, int threads, const std::function<void(int)> 
     while (job->piecesDone.load() < pieces)
         std::this_thread::yield();
     std::atomic_store(&current, std::shared_ptr<Job>());
-    taken.store(false, std::memory_order_release);
     return true;
+}
+
+// Grows the pool to `wanted` workers where the system lets it; gives the workers there are.
+int WorkerPool::startWorkers(int wanted)
+{
+    try {
+        while (static_cast<int>(workers.size()) < wanted)
+            workers.emplace_back(&WorkerPool::serve, this);
+    } catch (const std::system_error &) {
+        // Fewer helpers: the caller takes the pieces that no worker takes.
+    }
+    return std::min(wanted, static_cast<int>(workers.size()));
 }
 
 void WorkerPool::serve()

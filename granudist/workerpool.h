@@ -44,8 +44,16 @@ private:
         std::atomic<int> seatsLeft;
     };
 
+    // Gives the pool back to the next caller however a job ends.
+    struct Release
+    {
+        std::atomic<bool> &taken;
+        ~Release() { taken.store(false, std::memory_order_release); }
+    };
+
     WorkerPool() = default;
 
+    int startWorkers(int wanted);
     void serve();
     bool awaitJob(unsigned seen);
 

@@ -280,6 +280,9 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
     for (int i = 0; i < classes; ++i)
         closed[i] = passage.closedFor(distribution.at(i).x());
 
+    // A hit may close on a worker thread, where a failed allocation could not reach the caller.
+    task.retainedFractions.reserve(steps);
+    task.passedFractions.reserve(steps);
     ClassHits classHits(passage, {task.remaining.data(), task.passed.data(), &closed, classes,
                                   trialCount});
     classHits.run(steps, passage, randomCount, [&task](double retainedSum, double passedSum) {
