@@ -74,8 +74,7 @@ void ClassHits::run(int hits, HolePassage &passage, int &randomCount, const Clos
 
 // Piece 0 of every job closes the hit before, from the terms that hit left; the other
 // pieces sieve the classes and leave their terms in the other buffer.
-void ClassHits::runSplit(int hits, HolePassage &passage, int &randomCount,
-                         const CloseHit &closeHit)
+void ClassHits::runSplit(int hits, HolePassage &passage, int &randomCount, const CloseHit &closeHit)
 {
     const int pieces = static_cast<int>(bounds.size()) - 1;
     for (int hit = 0; hit < hits; ++hit) {

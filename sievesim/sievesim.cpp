@@ -283,8 +283,8 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
     // A hit may close on a worker thread, where a failed allocation could not reach the caller.
     task.retainedFractions.reserve(steps);
     task.passedFractions.reserve(steps);
-    ClassHits classHits(passage, {task.remaining.data(), task.passed.data(), &closed, classes,
-                                  trialCount});
+    ClassHits classHits(passage,
+                        {task.remaining.data(), task.passed.data(), &closed, classes, trialCount});
     classHits.run(steps, passage, randomCount, [&task](double retainedSum, double passedSum) {
         task.retainedFractions.append(retainedSum / (retainedSum + passedSum));
         task.passedFractions.append(passedSum / (retainedSum + passedSum));

@@ -75,7 +75,7 @@ TEST_F(GranudistParallelTest, ThreadCountFollowsTheMachineUnlessChosen)
     EXPECT_EQ(GranudistParallel::threadCount(), std::max(1, QThread::idealThreadCount()));
 }
 
-TEST_F(GranudistParallelTest, SmallWorkAndASingleThreadMakeOnePiece)
+TEST_F(GranudistParallelTest, PiecesFollowTheWorkUpToFourPerThread)
 {
     const struct
     {
@@ -84,11 +84,16 @@ TEST_F(GranudistParallelTest, SmallWorkAndASingleThreadMakeOnePiece)
         qint64 smallest;
         int pieces;
     } cases[] = {
-        {1, 1000000, 10, 1}, // one thread
-        {4, 0, 10, 1},       {4, 19, 10, 1}, // below two pieces' worth
-        {4, 20, 10, 2},      {4, 35, 10, 3},       {4, 1000000, 10, 16}, // four per thread
-        {3, 1000000, 10, 12}, {4, 1000000, 0, 1}, {4, 1000000, -5, 1},
-        {8, qint64{1} << 60, 1, 32},
+        {1, 1000000, 10, 1},         // one thread
+        {4, 0, 10, 1},               // no work
+        {4, 19, 10, 1},              // below two pieces' worth
+        {4, 20, 10, 2},              // two pieces' worth
+        {4, 35, 10, 3},              // whole pieces only
+        {4, 1000000, 10, 16},        // four per thread
+        {3, 1000000, 10, 12},        // four per thread
+        {4, 1000000, 0, 1},          // no smallest piece
+        {4, 1000000, -5, 1},         // no smallest piece
+        {8, qint64{1} << 60, 1, 32}, // work beyond the int range
     };
     for (const auto &c : cases) {
         GranudistParallel::setThreadCount(c.threads);

@@ -26,9 +26,8 @@ inline void expectSameCurves(const QVector<QPointF> &actual, const QVector<QPoin
     for (int j = 0; j < actual.size() && mismatches < 5; ++j) {
         if (!sameBits(actual.at(j).x(), expected.at(j).x())
             || !sameBits(actual.at(j).y(), expected.at(j).y())) {
-            ADD_FAILURE() << "point " << j << ": (" << actual.at(j).x() << ", "
-                          << actual.at(j).y() << ") vs (" << expected.at(j).x() << ", "
-                          << expected.at(j).y() << ")";
+            ADD_FAILURE() << "point " << j << ": (" << actual.at(j).x() << ", " << actual.at(j).y()
+                          << ") vs (" << expected.at(j).x() << ", " << expected.at(j).y() << ")";
             ++mismatches;
         }
     }
