@@ -18,7 +18,7 @@ ClassHits::ClassHits(const HolePassage &passage, Classes classes)
     , walker(passage)
 {
     splitByCost();
-    const std::size_t pieces = bounds.size() - 1;
+    const std::size_t pieces = static_cast<std::size_t>(pieceCount());
     const std::size_t count = static_cast<std::size_t>(classes.count);
     termsOf[0].resize(count);
     if (pieces > 1) {
@@ -59,9 +59,14 @@ void ClassHits::splitByCost()
     bounds.push_back(classes.count);
 }
 
+int ClassHits::pieceCount() const
+{
+    return static_cast<int>(bounds.size()) - 1;
+}
+
 void ClassHits::run(int hits, HolePassage &passage, int &randomCount, const CloseHit &closeHit)
 {
-    if (bounds.size() > 2) {
+    if (pieceCount() > 1) {
         runSplit(hits, passage, randomCount, closeHit);
         return;
     }
@@ -76,10 +81,9 @@ void ClassHits::run(int hits, HolePassage &passage, int &randomCount, const Clos
 // pieces sieve the classes and leave their terms in the other buffer.
 void ClassHits::runSplit(int hits, HolePassage &passage, int &randomCount, const CloseHit &closeHit)
 {
-    const int pieces = static_cast<int>(bounds.size()) - 1;
+    const int pieces = pieceCount();
     for (int hit = 0; hit < hits; ++hit) {
         placePieces(passage, randomCount);
-        passage.setCursor(walker.cursorPosition());
         Terms *sieved = termsOf[hit % 2].data();
         const Terms *closing = hit > 0 ? termsOf[(hit + 1) % 2].data() : nullptr;
         GranudistParallel::forEachPiece(pieces + 1, [&](int job) {
@@ -99,14 +103,16 @@ void ClassHits::runSplit(int hits, HolePassage &passage, int &randomCount, const
         close(termsOf[(hits - 1) % 2].data(), closeHit);
 }
 
-// The counter and cursor at which each piece starts, and those after the whole hit.
-void ClassHits::placePieces(const HolePassage &passage, int &randomCount)
+// The counter and cursor at which each piece starts; passage and counter move on to where
+// the whole hit leaves them.
+void ClassHits::placePieces(HolePassage &passage, int &randomCount)
 {
     walker.setCursor(passage.cursorPosition());
     for (std::size_t p = 0; p < starts.size(); ++p) {
         starts[p] = {walker.cursorPosition(), randomCount};
-        skipClasses(walker, holding[p], randomCount);
+        skipClasses(holding[p], randomCount);
     }
+    passage.setCursor(walker.cursorPosition());
 }
 
 // The loop over classes itself; gives the number of classes that still hold an amount.
@@ -138,8 +144,9 @@ int ClassHits::sieveClasses(int begin, int end, HolePassage &passage, int &rando
     return stillHolding;
 }
 
-// Moves cursor and counter on as `holdingClasses` classes of `trials` encounters each would.
-void ClassHits::skipClasses(HolePassage &walker, qint64 holdingClasses, int &randomCount) const
+// Moves the walker's cursor and the counter on as `holdingClasses` classes of `trials`
+// encounters each would.
+void ClassHits::skipClasses(qint64 holdingClasses, int &randomCount)
 {
     for (qint64 left = holdingClasses * classes.trials; left > 0;) {
         const int part = static_cast<int>(std::min<qint64>(left, INT_MAX));

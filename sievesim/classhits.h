@@ -52,11 +52,12 @@ private:
     };
 
     void splitByCost();
+    int pieceCount() const;
     void runSplit(int hits, HolePassage &passage, int &randomCount, const CloseHit &closeHit);
-    void placePieces(const HolePassage &passage, int &randomCount);
+    void placePieces(HolePassage &passage, int &randomCount);
     int sieveClasses(int begin, int end, HolePassage &passage, int &randomCount,
                      Terms *terms) const;
-    void skipClasses(HolePassage &walker, qint64 holdingClasses, int &randomCount) const;
+    void skipClasses(qint64 holdingClasses, int &randomCount);
     void close(const Terms *terms, const CloseHit &closeHit) const;
 
     Classes classes;
