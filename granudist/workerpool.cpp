@@ -10,21 +10,32 @@ namespace {
 // between two hits of a sieving run, short enough to give a loaded machine its cores back.
 constexpr std::chrono::microseconds lookout{200};
 
-} // namespace
+// Ticket fields: job number (24 bits), piece count and next piece (20 bits each).
+constexpr int pieceBits = 20;
+constexpr std::uint64_t pieceMask = (std::uint64_t{1} << pieceBits) - 1;
+constexpr std::uint32_t jobMask = (std::uint32_t{1} << (64 - 2 * pieceBits)) - 1;
 
-WorkerPool::Job::Job(const std::function<void(int)> &work, int pieces, int seats)
-    : work(work)
-    , pieces(pieces)
-    , seatsLeft(seats)
-{}
-
-void WorkerPool::Job::takePieces()
+std::uint64_t ticketOf(std::uint32_t job, int pieces)
 {
-    for (int piece = nextPiece.fetch_add(1); piece < pieces; piece = nextPiece.fetch_add(1)) {
-        work(piece);
-        piecesDone.fetch_add(1);
-    }
+    return (std::uint64_t{job} << (2 * pieceBits)) | (std::uint64_t(pieces) << pieceBits);
 }
+
+std::uint32_t jobOf(std::uint64_t ticket)
+{
+    return static_cast<std::uint32_t>(ticket >> (2 * pieceBits));
+}
+
+int piecesOf(std::uint64_t ticket)
+{
+    return static_cast<int>((ticket >> pieceBits) & pieceMask);
+}
+
+int nextPieceOf(std::uint64_t ticket)
+{
+    return static_cast<int>(ticket & pieceMask);
+}
+
+} // namespace
 
 WorkerPool &WorkerPool::shared()
 {
@@ -43,25 +54,27 @@ WorkerPool::~WorkerPool()
         worker.join();
 }
 
-bool WorkerPool::tryRun(int pieces, int threads, const std::function<void(int)> &work)
+bool WorkerPool::tryRun(int pieces, int threads, const std::function<void(int)> &job)
 {
+    if (pieces > maxPieces)
+        return false;
     bool expected = false;
     if (!taken.compare_exchange_strong(expected, true, std::memory_order_acquire))
         return false;
     const Release release{taken};
     const int helpers = startWorkers(std::max(0, std::min(threads, pieces) - 1));
-    const auto job = std::make_shared<Job>(work, pieces, helpers);
-    std::atomic_store(&current, job);
-    jobNumber.fetch_add(1);
+    work.store(&job);
+    piecesDone.store(0);
+    seatsLeft.store(helpers);
+    ticket.store(ticketOf((jobOf(ticket.load()) + 1) & jobMask, pieces));
     if (sleepers.load() > 0) {
         const std::lock_guard<std::mutex> lock(sleepMutex);
         jobPosted.notify_all();
     }
-    job->takePieces();
+    takePieces();
     // Only pieces that other threads still hold are waited for.
-    while (job->piecesDone.load() < pieces)
+    while (piecesDone.load() < pieces)
         std::this_thread::yield();
-    std::atomic_store(&current, std::shared_ptr<Job>());
     return true;
 }
 
@@ -79,28 +92,39 @@ int WorkerPool::startWorkers(int wanted)
 
 void WorkerPool::serve()
 {
-    unsigned seen = jobNumber.load();
+    std::uint32_t seen = jobOf(ticket.load());
     while (awaitJob(seen)) {
-        seen = jobNumber.load();
-        const std::shared_ptr<Job> job = std::atomic_load(&current);
-        if (job && job->seatsLeft.fetch_sub(1) > 0)
-            job->takePieces();
+        seen = jobOf(ticket.load());
+        if (seatsLeft.fetch_sub(1) > 0)
+            takePieces();
     }
 }
 
 // Waits until a job after `seen` is posted; false when the pool stops.
-bool WorkerPool::awaitJob(unsigned seen)
+bool WorkerPool::awaitJob(std::uint32_t seen)
 {
     const auto until = std::chrono::steady_clock::now() + lookout;
-    while (jobNumber.load() == seen && !stopping.load()) {
+    while (jobOf(ticket.load()) == seen && !stopping.load()) {
         if (std::chrono::steady_clock::now() < until) {
             std::this_thread::yield();
             continue;
         }
         std::unique_lock<std::mutex> lock(sleepMutex);
         sleepers.fetch_add(1);
-        jobPosted.wait(lock, [&] { return jobNumber.load() != seen || stopping.load(); });
+        jobPosted.wait(lock, [&] { return jobOf(ticket.load()) != seen || stopping.load(); });
         sleepers.fetch_sub(1);
     }
     return !stopping.load();
+}
+
+void WorkerPool::takePieces()
+{
+    std::uint64_t current = ticket.load();
+    while (nextPieceOf(current) < piecesOf(current)) {
+        if (!ticket.compare_exchange_weak(current, current + 1))
+            continue;
+        (*work.load())(nextPieceOf(current));
+        piecesDone.fetch_add(1);
+        current = ticket.load();
+    }
 }

@@ -3,8 +3,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -17,6 +17,9 @@
 class WorkerPool
 {
 public:
+    // More pieces than this run on the calling thread.
+    static constexpr int maxPieces = (1 << 20) - 1;
+
     static WorkerPool &shared();
 
     WorkerPool(const WorkerPool &) = delete;
@@ -25,25 +28,10 @@ public:
 
     // Runs work(p) once for every p in [0, pieces) on the caller and at most threads - 1
     // workers, and returns when all pieces are done; false, running nothing, when the pool
-    // serves another job. `work` must not throw.
+    // serves another job or the pieces are too many. `work` must not throw.
     bool tryRun(int pieces, int threads, const std::function<void(int)> &work);
 
 private:
-    // Shared with the workers that look at it, so that one coming late finds the pieces all
-    // handed out instead of another job's. `work` is called only for a piece not yet done,
-    // while its caller still waits.
-    struct Job
-    {
-        Job(const std::function<void(int)> &work, int pieces, int seats);
-        void takePieces();
-
-        const std::function<void(int)> &work;
-        const int pieces;
-        std::atomic<int> nextPiece{0};
-        std::atomic<int> piecesDone{0};
-        std::atomic<int> seatsLeft;
-    };
-
     // Gives the pool back to the next caller however a job ends.
     struct Release
     {
@@ -55,13 +43,21 @@ private:
 
     int startWorkers(int wanted);
     void serve();
-    bool awaitJob(unsigned seen);
+    bool awaitJob(std::uint32_t seen);
+    void takePieces();
 
     std::atomic<bool> taken{false};
     std::vector<std::thread> workers;
-    // Read and replaced through the atomic shared_ptr functions only.
-    std::shared_ptr<Job> current;
-    std::atomic<unsigned> jobNumber{0};
+
+    // The job's number, its piece count and its next piece in one word: a piece is claimed
+    // by advancing the word, which only succeeds while that job still has the piece, so a
+    // worker that comes late never takes a piece of the next job for one of this job's.
+    std::atomic<std::uint64_t> ticket{0};
+    // Set before the ticket publishes a job and read only by holders of its pieces, while
+    // the caller still waits for them.
+    std::atomic<const std::function<void(int)> *> work{nullptr};
+    std::atomic<int> piecesDone{0};
+    std::atomic<int> seatsLeft{0};
 
     std::mutex sleepMutex;
     std::condition_variable jobPosted;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -36,13 +35,14 @@ class PieceLog
 public:
     explicit PieceLog(int pieces)
         : runs(static_cast<std::size_t>(pieces))
+        , threads(static_cast<std::size_t>(pieces))
     {}
 
     void note(int piece)
     {
-        runs.at(static_cast<std::size_t>(piece)).fetch_add(1);
-        const std::lock_guard<std::mutex> lock(mutex);
-        threads.insert(std::this_thread::get_id());
+        const std::size_t at = static_cast<std::size_t>(piece);
+        if (runs.at(at).fetch_add(1) == 0)
+            threads[at] = std::this_thread::get_id();
     }
 
     bool eachRanOnce() const
@@ -56,14 +56,12 @@ public:
 
     std::set<std::thread::id> threadsUsed() const
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return threads;
+        return std::set<std::thread::id>(threads.begin(), threads.end());
     }
 
 private:
     std::vector<std::atomic<int>> runs;
-    mutable std::mutex mutex;
-    std::set<std::thread::id> threads;
+    std::vector<std::thread::id> threads;
 };
 
 TEST_F(GranudistParallelTest, ThreadCountFollowsTheMachineUnlessChosen)
@@ -106,7 +104,7 @@ TEST_F(GranudistParallelTest, EveryPieceRunsOnceOnAtMostTheChosenThreads)
 {
     for (int threads : threadCountsToCompare()) {
         GranudistParallel::setThreadCount(threads);
-        for (int pieces : {0, 1, 2, 7, 64}) {
+        for (int pieces : {0, 1, 2, 7, 64, 1 << 20}) {
             PieceLog log(pieces);
             GranudistParallel::forEachPiece(pieces, [&](int piece) { log.note(piece); });
             EXPECT_TRUE(log.eachRanOnce()) << threads << " threads, " << pieces << " pieces";
