@@ -23,7 +23,7 @@ ClassHits::ClassHits(const HolePassage &passage, Classes classes)
     termsOf[0].resize(count);
     if (pieces > 1) {
         starts.resize(pieces);
-        piecePassages.assign(pieces, passage);
+        piecePassages.assign(pieces, PiecePassage{passage});
         termsOf[1].resize(count);
     }
 }
@@ -93,7 +93,7 @@ void ClassHits::runSplit(int hits, HolePassage &passage, int &randomCount, const
                 return;
             }
             const int p = job - 1;
-            HolePassage &own = piecePassages[static_cast<std::size_t>(p)];
+            HolePassage &own = piecePassages[static_cast<std::size_t>(p)].passage;
             own.setCursor(starts[p].cursor);
             int pieceRandomCount = starts[p].randomCount;
             holding[p] = sieveClasses(bounds[p], bounds[p + 1], own, pieceRandomCount, sieved);

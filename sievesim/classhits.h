@@ -44,6 +44,14 @@ private:
         int randomCount;
     };
 
+    // A piece's own copy of the passage on cache lines of its own (two, for the prefetcher
+    // that fetches lines in pairs): a passage writes its cursor after every class, and a
+    // neighbour's lines written so often would slow every encounter of the piece beside it.
+    struct alignas(128) PiecePassage
+    {
+        HolePassage passage;
+    };
+
     // Each class's size times its remaining and its passed amount after a hit.
     struct Terms
     {
@@ -66,7 +74,7 @@ private:
     // Classes of each piece that hold an amount at the start of the next hit.
     std::vector<qint64> holding;
     std::vector<Start> starts;
-    std::vector<HolePassage> piecePassages;
+    std::vector<PiecePassage> piecePassages;
     HolePassage walker;
     // The terms of the hit being closed and of the hit being sieved, in turn.
     std::vector<Terms> termsOf[2];
