@@ -29,7 +29,8 @@ public:
     };
 
     // Receives the sums over the classes, in class order, of size times remaining amount and
-    // of size times passed amount, once per hit and in the order of the hits.
+    // of size times passed amount, once per hit and in the order of the hits, on whichever
+    // thread closes the hit (never two at once).
     using CloseHit = std::function<void(double retainedSum, double passedSum)>;
 
     ClassHits(const HolePassage &passage, Classes classes);
