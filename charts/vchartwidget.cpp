@@ -22,7 +22,10 @@ VChartWidget::VChartWidget(QWidget *page, QAbstractAxis *axisX)
     , xAxis(axisX)
     , yAxis(new QValueAxis)
 {
+    // The view starts with a chart of its own and does not free it when given ours.
+    QChart *placeholder = view->chart();
     view->setChart(chartItem);
+    delete placeholder;
     view->setRenderHint(QPainter::Antialiasing);
     view->setGeometry(rect());
     chartItem->addAxis(xAxis, Qt::AlignBottom);

@@ -46,4 +46,5 @@ function(sizoria_add_library name)
     target_include_directories(${name} PUBLIC
         ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDE_DIRS} ${export_dir})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    install(TARGETS ${name} LIBRARY DESTINATION lib RUNTIME DESTINATION bin)
 endfunction()

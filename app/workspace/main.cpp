@@ -1,20 +1,15 @@
-#include "teshmainwindow.h"
-#include "workingfolder.h"
+#include "sizoriasession.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QStringList>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-
-    // Every file of the program is found relative to this folder.
-    QDir::setCurrent(workingFolderFor(QCoreApplication::applicationDirPath()));
-
-    // Product identity, catalogue, application context and calculation
-    // framework are created here, before the window that binds them.
-
-    TeshMainWindow window;
-    window.show();
+    // The application object has taken out the options Qt handles itself.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+    const auto session = SizoriaSession::start(arguments, QCoreApplication::applicationDirPath());
     return application.exec();
 }

@@ -1,6 +1,8 @@
 #include "vsplinechart.h"
 
+#include <QCoreApplication>
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
 #include <gtest/gtest.h>
@@ -133,4 +135,20 @@ TEST(VSplineChart, CopyDataListsGroupsThenPoints)
     chart.addNewGroup(QStringLiteral("Down"), {{-0.0, 1000000}});
     EXPECT_EQ(chart.copyData(),
               QStringLiteral("Original\n10\t0.5\n12.3457\t1e-07\nUp\nDown\n0\t1e+06"));
+}
+
+// The sanitizer build reports the chart view's own first chart if it is lost once
+// events have run; the last chart made stays referenced inside Qt, so make two.
+TEST(VSplineChart, ViewShowsOnlyTheChartsOwnChart)
+{
+    for (int i = 0; i < 2; ++i) {
+        QWidget page;
+        auto *chart = new VSplineChart(&page);
+        auto *view = chart->findChild<QtCharts::QChartView *>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->chart(), chart->chart());
+        QCoreApplication::processEvents();
+        delete chart;
+        QCoreApplication::processEvents();
+    }
 }
