@@ -1,7 +1,10 @@
 #include "granudist.h"
+#include "granudistparallel.h"
 #include "plainformulas.h"
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
 
 namespace {
 
@@ -20,14 +23,23 @@ void setGridCounters(benchmark::State &state, int peaksTimesPoints)
         static_cast<double>(peaksTimesPoints) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-void BM_RunRosinRammler(benchmark::State &state)
+// Runs one peak on the default grid with the given thread count; 0 follows the machine.
+void runPeak(benchmark::State &state, int kind, double value, double shape, int threads)
 {
-    Granudist g(onePeak(0, 1e-4, 5.0));
+    GranudistParallel::setThreadCount(threads);
+    Granudist g(onePeak(kind, value, shape));
     for (auto _ : state) {
         g.run();
         benchmark::DoNotOptimize(g.x_f().constData());
     }
+    state.counters["threads"] = GranudistParallel::threadCount();
+    GranudistParallel::setThreadCount(0);
     setGridCounters(state, defaultGridPoints);
+}
+
+void BM_RunRosinRammler(benchmark::State &state)
+{
+    runPeak(state, 0, 1e-4, 5.0, 0);
 }
 BENCHMARK(BM_RunRosinRammler)->Unit(benchmark::kMillisecond);
 
@@ -44,19 +56,28 @@ void BM_RunRosinRammlerNewObject(benchmark::State &state)
 }
 BENCHMARK(BM_RunRosinRammlerNewObject)->Unit(benchmark::kMillisecond);
 
-void BM_RunNormal(benchmark::State &state)
+// the plain form's exponentials: 1000 per cumulative value plus one per density value
+void setPlainExponentialCounter(benchmark::State &state)
 {
-    Granudist g(onePeak(1, 1e-4, 1e-5));
-    for (auto _ : state) {
-        g.run();
-        benchmark::DoNotOptimize(g.x_f().constData());
-    }
-    setGridCounters(state, defaultGridPoints);
-    // the plain form's exponentials: 1000 per cumulative value plus one per density value
     state.counters["plain_exp"] = benchmark::Counter(
         1001.0 * defaultGridPoints * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RunNormal)->Unit(benchmark::kMillisecond);
+
+// Split over the machine's threads.
+void BM_RunNormal(benchmark::State &state)
+{
+    runPeak(state, 1, 1e-4, 1e-5, 0);
+    setPlainExponentialCounter(state);
+}
+BENCHMARK(BM_RunNormal)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same run on the calling thread alone.
+void BM_RunNormalSequential(benchmark::State &state)
+{
+    runPeak(state, 1, 1e-4, 1e-5, 1);
+    setPlainExponentialCounter(state);
+}
+BENCHMARK(BM_RunNormalSequential)->Unit(benchmark::kMillisecond);
 
 void BM_RunNormalPlainForm(benchmark::State &state)
 {
@@ -66,8 +87,7 @@ void BM_RunNormalPlainForm(benchmark::State &state)
         benchmark::DoNotOptimize(curves.frequency.constData());
     }
     setGridCounters(state, defaultGridPoints);
-    state.counters["plain_exp"] = benchmark::Counter(
-        1001.0 * defaultGridPoints * state.iterations(), benchmark::Counter::kIsRate);
+    setPlainExponentialCounter(state);
 }
 BENCHMARK(BM_RunNormalPlainForm)->Unit(benchmark::kMillisecond);
 
@@ -121,6 +141,19 @@ void BM_ParticleDiameterGroup(benchmark::State &state)
         benchmark::Counter(1000.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ParticleDiameterGroup)->Unit(benchmark::kMillisecond);
+
+// What a split costs beyond its work: handing out the pieces and joining them, once per
+// sieving hit.
+void BM_EmptySplit(benchmark::State &state)
+{
+    const int pieces = GranudistParallel::threadCount() * 4;
+    std::atomic<int> done{0};
+    for (auto _ : state)
+        GranudistParallel::forEachPiece(pieces, [&](int) { done.fetch_add(1); });
+    benchmark::DoNotOptimize(done.load());
+    state.counters["threads"] = GranudistParallel::threadCount();
+}
+BENCHMARK(BM_EmptySplit)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "granudist.h"
+#include "granudistparallel.h"
 #include "sievesim.h"
 #include "sievesimseam.h"
 
@@ -40,8 +41,10 @@ void BM_GenerateMesh(benchmark::State &state)
 }
 BENCHMARK(BM_GenerateMesh)->Unit(benchmark::kMillisecond);
 
-void BM_DefaultSingleSieving(benchmark::State &state)
+// The workspace's single sieving with the given thread count; 0 follows the machine.
+void sieveDefault(benchmark::State &state, int threads)
 {
+    GranudistParallel::setThreadCount(threads);
     const int hits = static_cast<int>(state.range(0));
     const QVector<QPointF> curve = defaultCurveUM();
     Sievesim sim;
@@ -61,12 +64,32 @@ void BM_DefaultSingleSieving(benchmark::State &state)
             counted += 4e8;
         encounters += counted;
     }
+    state.counters["threads"] = GranudistParallel::threadCount();
+    GranudistParallel::setThreadCount(0);
     state.counters["classes"] = classes;
     state.counters["encounters"] =
         benchmark::Counter(encounters, benchmark::Counter::kAvgIterations);
     state.counters["encounters/s"] = benchmark::Counter(encounters, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DefaultSingleSieving)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The classes of each hit split over the machine's threads.
+void BM_DefaultSingleSieving(benchmark::State &state)
+{
+    sieveDefault(state, 0);
+}
+BENCHMARK(BM_DefaultSingleSieving)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same on the calling thread alone.
+void BM_DefaultSingleSievingSequential(benchmark::State &state)
+{
+    sieveDefault(state, 1);
+}
+BENCHMARK(BM_DefaultSingleSievingSequential)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

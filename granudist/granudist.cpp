@@ -1,5 +1,6 @@
 #include "granudist.h"
 
+#include "granudistparallel.h"
 #include "kindcode.h"
 #include "peakfunction.h"
 #include "segmentsearch.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,52 @@ int gridPointCount(float rangeMin, float rangeMax, float precision)
     if (!(quotient >= 1.0f) || quotient > maxGridPoints)
         return 0;
     return static_cast<int>(quotient);
+}
+
+constexpr int normalKind = 1;
+// Transcendental calls per grid point and peak, the unit of work of a grid split: a normal
+// peak's cumulative value is a sum of 1000 exponentials.
+constexpr qint64 normalPointCost = 1001;
+constexpr qint64 otherPointCost = 3;
+// About half a millisecond of work: smaller pieces (a Rosin-Rammler peak on the default
+// grid) stay on the calling thread.
+constexpr qint64 smallestGridPiece = qint64{1} << 17;
+
+struct GridPeak
+{
+    double weight;
+    PeakFunction function;
+    bool canSettle;
+};
+
+struct GridCurves
+{
+    QPointF *frequency;
+    QPointF *cumulative;
+};
+
+// Adds the terms of every peak, in the list's order, to the grid points [begin, end). A
+// piece starts unsettled: a decayed peak evaluated afresh gives the values it settled on.
+void addPeakTerms(const std::vector<GridPeak> &peaks, float precision, int begin, int end,
+                  GridCurves curves)
+{
+    QPointF *f = curves.frequency;
+    QPointF *c = curves.cumulative;
+    for (const GridPeak &peak : peaks) {
+        bool settled = false;
+        PeakFunction::Values v{0.0f, 0.0f, false};
+        for (int j = begin; j < end; ++j) {
+            const float x = static_cast<float>(j) * precision;
+            if (!settled) {
+                v = peak.function.both(x);
+                settled = peak.canSettle && v.decayed;
+            }
+            const float densityTerm = static_cast<float>(v.density * peak.weight);
+            const float cumulativeTerm = static_cast<float>(v.cumulative * peak.weight);
+            f[j] = QPointF(x, f[j].y() + densityTerm);
+            c[j] = QPointF(x, c[j].y() + cumulativeTerm);
+        }
+    }
 }
 
 // Interpolates on the segment (upper - 1, upper) in single precision; a segment that
@@ -343,29 +391,26 @@ void Granudist::calGeneral(QVector<QPair<QPointF, QPointF>> list)
     QVector<QPointF> newAccumulated = std::move(accumulated);
     newFrequency.fill(QPointF(0.0, 0.0), n);
     newAccumulated.fill(QPointF(0.0, 0.0), n);
-    QPointF *f = newFrequency.data();
-    QPointF *c = newAccumulated.data();
+    std::vector<GridPeak> gridPeaks;
+    gridPeaks.reserve(static_cast<std::size_t>(list.size()));
+    qint64 pointCost = 0;
     for (const auto &pair : list) {
-        const double weight = pair.first.x();
-        const PeakFunction peak(kindCodeFrom(pair.first.y()), static_cast<float>(pair.second.x()),
-                                pair.second.y(), pi, precision);
+        const int kind = kindCodeFrom(pair.first.y());
+        const PeakFunction peak(kind, static_cast<float>(pair.second.x()), pair.second.y(), pi,
+                                precision);
         // A peak that has decayed keeps its values up to the end of an ascending grid.
         const bool canSettle =
             precision > 0.0f && peak.staysFiniteUpTo(static_cast<float>(n - 1) * precision);
-        bool settled = false;
-        PeakFunction::Values v{0.0f, 0.0f, false};
-        for (int j = 0; j < n; ++j) {
-            const float x = static_cast<float>(j) * precision;
-            if (!settled) {
-                v = peak.both(x);
-                settled = canSettle && v.decayed;
-            }
-            const float densityTerm = static_cast<float>(v.density * weight);
-            const float cumulativeTerm = static_cast<float>(v.cumulative * weight);
-            f[j] = QPointF(x, f[j].y() + densityTerm);
-            c[j] = QPointF(x, c[j].y() + cumulativeTerm);
-        }
+        gridPeaks.push_back({pair.first.x(), peak, canSettle});
+        pointCost += kind == normalKind ? normalPointCost : otherPointCost;
     }
+    GridCurves curves{newFrequency.data(), newAccumulated.data()};
+    const int pieces = GranudistParallel::pieceCount(n * pointCost, smallestGridPiece);
+    GranudistParallel::forEachPiece(pieces, [&](int piece) {
+        const int begin = static_cast<int>(qint64{n} * piece / pieces);
+        const int end = static_cast<int>(qint64{n} * (piece + 1) / pieces);
+        addPeakTerms(gridPeaks, precision, begin, end, curves);
+    });
     frequency = std::move(newFrequency);
     accumulated = std::move(newAccumulated);
     enabled = true;

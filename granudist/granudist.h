@@ -50,6 +50,8 @@ public:
     void acquire(VPeak peak);
     void acquire(QVector<VPeak> list);
 
+    // A long evaluation (a normal peak) splits the grid over GranudistParallel's threads,
+    // with the same values as one loop over the grid.
     void run();
     void run(QVector<QPair<QPointF, QPointF>> list);
     void calGeneral(QVector<QPair<QPointF, QPointF>> list);

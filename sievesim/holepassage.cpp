@@ -77,3 +77,13 @@ void HolePassage::skip(int trials, int &randomCount)
         cursor = meshcursor::advance(cursor, holes.size(), trials);
     sievedraw::skip(randomCount, trials);
 }
+
+int HolePassage::cursorPosition() const
+{
+    return cursor;
+}
+
+void HolePassage::setCursor(int position)
+{
+    cursor = position;
+}

@@ -24,6 +24,10 @@ public:
     // `trials` encounters known to fail: cursor and counter move on as they would.
     void skip(int trials, int &randomCount);
 
+    // The hole met last; a copy placed at another cursor takes up encounters from there.
+    int cursorPosition() const;
+    void setCursor(int position);
+
 private:
     struct Hole
     {

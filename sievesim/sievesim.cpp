@@ -1,5 +1,6 @@
 #include "sievesim.h"
 
+#include "classhits.h"
 #include "curvelevels.h"
 #include "holepassage.h"
 #include "holesizecurve.h"
@@ -279,35 +280,17 @@ SievesimSingleTask Sievesim::sievingSingleUM(GranudistSquareMesh mesh,
     for (int i = 0; i < classes; ++i)
         closed[i] = passage.closedFor(distribution.at(i).x());
 
-    QPointF *remaining = task.remaining.data();
-    QPointF *passed = task.passed.data();
-    while (task.stepCount < steps) {
-        for (int i = 0; i < classes; ++i) {
-            const double amount = remaining[i].y();
-            if (amount == 0)
-                continue;
-            const double size = remaining[i].x();
-            int passes = 0;
-            if (closed.at(i))
-                passage.skip(trialCount, randomCount);
-            else
-                passes = passage.passes(size, trialCount, randomCount);
-            const double share = static_cast<double>(passes) / trialCount;
-            remaining[i].setY((1 - share) * amount);
-            passed[i].setY(passed[i].y() + share * amount);
-        }
-        // The shares are weighted by the size itself.
-        double retainedSum = 0.0;
-        double passedSum = 0.0;
-        for (int i = 0; i < classes; ++i) {
-            retainedSum += remaining[i].x() * remaining[i].y();
-            passedSum += passed[i].x() * passed[i].y();
-        }
+    // A hit may close on a worker thread, where a failed allocation could not reach the caller.
+    task.retainedFractions.reserve(steps);
+    task.passedFractions.reserve(steps);
+    ClassHits classHits(passage,
+                        {task.remaining.data(), task.passed.data(), &closed, classes, trialCount});
+    classHits.run(steps, passage, randomCount, [&task](double retainedSum, double passedSum) {
         task.retainedFractions.append(retainedSum / (retainedSum + passedSum));
         task.passedFractions.append(passedSum / (retainedSum + passedSum));
         task.time += task.timeStep;
         ++task.stepCount;
-    }
+    });
     return task;
 }
 

@@ -49,7 +49,8 @@ public:
     double timeCostT2(double a, double b, double c, double d) const;
 
     // Every sieving run, also each of a stack, gives an empty task when fixHitCount(hits)
-    // exceeds maxSievingSteps.
+    // exceeds maxSievingSteps. The class form splits the classes of each hit over
+    // GranudistParallel's threads, with the same draws and results as one loop over them.
     SievesimSingleTask sievingSingleUM(GranudistSquareMesh mesh, QVector<QPointF> distribution,
                                        int hits, double dt);
     SievesimSingleTask sievingSingleUM(GranudistSquareMesh mesh, QVector<QPointF> distribution,

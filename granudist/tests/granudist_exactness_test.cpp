@@ -1,68 +1,19 @@
 #include "granudist.h"
 #include "plainformulas.h"
+#include "randomdraw.h"
+#include "samebits.h"
 #include "segmentsearch.h"
 #include "testcurves.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
-#include <random>
 
 namespace {
 
 constexpr float defaultPi = 3.1415925f;
 constexpr float defaultPrecision = 5e-8f;
-
-// Bit for bit, except that any NaN equals any NaN: the sign and payload of a NaN follow
-// the operand order the compiler picks for a product, which differs between builds.
-template <typename Real> bool sameBits(Real a, Real b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// Uniform in [lo, hi) from the raw 32-bit draws, so the cases do not depend on the
-// standard library's distributions.
-class Draw
-{
-public:
-    explicit Draw(std::uint32_t seed)
-        : engine(seed)
-    {}
-
-    double uniform(double lo, double hi)
-    {
-        return lo + (hi - lo) * (static_cast<double>(engine()) / 4294967296.0);
-    }
-
-    double logUniform(double lo, double hi)
-    {
-        return std::pow(10.0, uniform(std::log10(lo), std::log10(hi)));
-    }
-
-    int below(int n) { return static_cast<int>(engine() % static_cast<std::uint32_t>(n)); }
-
-private:
-    std::mt19937 engine;
-};
-
-void expectSameCurves(const QVector<QPointF> &actual, const QVector<QPointF> &expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    int mismatches = 0;
-    for (int j = 0; j < actual.size() && mismatches < 5; ++j) {
-        if (!sameBits(actual.at(j).x(), expected.at(j).x())
-            || !sameBits(actual.at(j).y(), expected.at(j).y())) {
-            ADD_FAILURE() << "point " << j << ": " << actual.at(j).y() << " vs "
-                          << expected.at(j).y();
-            ++mismatches;
-        }
-    }
-}
 
 TEST(GranudistExactness, ElementFunctionsMatchTheTermByTermFormulas)
 {

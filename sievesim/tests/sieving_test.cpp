@@ -2,6 +2,7 @@
 #include "sievedraw.h"
 #include "sievesim.h"
 #include "sievesimseam.h"
+#include "testsieves.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,6 @@
 #include <cmath>
 
 namespace {
-
-GranudistSquareMesh sieveOf(const QVector<double> &widths, double wire)
-{
-    GranudistSquareMesh mesh;
-    for (double width : widths) {
-        GranudistSquareMeshHole hole;
-        hole.nominal = width;
-        hole.size = width;
-        hole.wire = wire;
-        hole.index = mesh.holeCount();
-        mesh.append(hole);
-    }
-    return mesh;
-}
-
-// Holes so wide that w - d rounds to w in single precision: anything up to 31 um passes
-// with p = 1 exactly.
-constexpr double wideOpen = 1e9;
 
 // Class-form sieving as plainly as it reads: every encounter draws a level.
 SievesimSingleTask plainClassSieving(Sievesim &sim, GranudistSquareMesh mesh,
