@@ -1,5 +1,6 @@
 #include "granudistparallel.h"
 
+#include "vectorstate.h"
 #include "workerpool.h"
 
 #include <QThread>
@@ -36,6 +37,7 @@ int GranudistParallel::pieceCount(qint64 work, qint64 smallestPiece)
 
 void GranudistParallel::forEachPiece(int pieces, const std::function<void(int)> &work)
 {
+    clearUpperVectorState();
     const int threads = threadCount();
     if (pieces > 1 && threads > 1 && WorkerPool::shared().tryRun(pieces, threads, work))
         return;

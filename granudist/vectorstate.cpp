@@ -1,0 +1,27 @@
+#include "vectorstate.h"
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+
+#include <immintrin.h>
+
+namespace {
+
+__attribute__((target("avx"))) void zeroUpper()
+{
+    _mm256_zeroupper();
+}
+
+} // namespace
+
+void clearUpperVectorState()
+{
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        zeroUpper();
+}
+
+#else
+
+void clearUpperVectorState() {}
+
+#endif
