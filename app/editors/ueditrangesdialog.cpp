@@ -5,18 +5,16 @@
 #include "editorstyles.h"
 #include "inivaluetext.h"
 #include "toast.h"
+#include "windowfade.h"
 #include "vinisettings.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaType>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QPropertyAnimation>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
@@ -569,7 +567,7 @@ void UEditRangesDialog::closeEvent(QCloseEvent *event)
         return;
     }
     closing = true;
-    if (!fade(1.0, 0.0))
+    if (!WindowFade::run(this, 1.0, 0.0, fadeDuration))
         return;
     closing = false;
     emit closed();
@@ -579,7 +577,7 @@ void UEditRangesDialog::closeEvent(QCloseEvent *event)
 void UEditRangesDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!fade(0.0, 1.0))
+    if (!WindowFade::run(this, 0.0, 1.0, fadeDuration))
         return;
     ui->tableWidget->setStyleSheet(tableStyle());
 }
@@ -591,28 +589,3 @@ void UEditRangesDialog::changeEvent(QEvent *event)
         ui->retranslateUi(this);
 }
 
-// Runs the window-opacity animation in a local loop; false when the editor
-// was destroyed meanwhile, so the caller must not touch it any more.
-bool UEditRangesDialog::fade(double from, double to)
-{
-    const QPointer<UEditRangesDialog> alive(this);
-    QPropertyAnimation animation(this, "windowOpacity");
-    animation.setDuration(fadeDuration);
-    animation.setStartValue(from);
-    animation.setEndValue(to);
-    QEventLoop loop;
-    // Any stop ends the wait, not only the finish: a destroyed editor or a
-    // newer fade of the same window stops the animation without finishing it.
-    // Queued, so that the quit reaches the loop once it runs.
-    connect(
-        &animation, &QAbstractAnimation::stateChanged, &loop,
-        [&loop](QAbstractAnimation::State state) {
-            if (state == QAbstractAnimation::Stopped)
-                loop.quit();
-        },
-        Qt::QueuedConnection);
-    animation.start();
-    if (animation.state() == QAbstractAnimation::Running)
-        loop.exec();
-    return !alive.isNull();
-}

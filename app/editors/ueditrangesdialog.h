@@ -82,7 +82,6 @@ private:
     bool isLoadableName(const QString &name) const;
     void readSliders(const QVariant &min, const QVariant &max);
     int toMicrometres(double metres) const;
-    bool fade(double from, double to);
 
     int count = 0;
     int maxCount = 0;

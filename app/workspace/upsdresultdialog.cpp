@@ -17,6 +17,7 @@
 #include "unitfactor.h"
 #include "uselectfiledialog.h"
 #include "waitcursor.h"
+#include "windowfade.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -618,14 +619,7 @@ void UPSDResultDialog::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QPropertyAnimation fade(this, "windowOpacity");
-    fade.setDuration(100);
-    fade.setStartValue(1.0);
-    fade.setEndValue(0.0);
-    QEventLoop loop;
-    connect(&fade, &QPropertyAnimation::finished, &loop, &QEventLoop::quit);
-    fade.start();
-    loop.exec();
+    WindowFade::run(this, 1.0, 0.0, 100);
     event->accept();
 }
 
