@@ -8,7 +8,8 @@ ScratchIni::ScratchIni(const QByteArray &text)
         return;
     const QString path = folder.filePath(QStringLiteral("scratch.ini"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+    // A copy cut short would read as a file with fewer keys.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
         return;
     file.close();
     parsed = std::make_unique<QSettings>(path, QSettings::IniFormat);

@@ -43,11 +43,12 @@ QByteArray contentsOf(const QString &path)
 }
 
 // Atomic as QSettings writes: nothing changes unless the whole text was written.
+// commit() misses a failure of its own last flush, so the flush comes first.
 void replaceContents(const QString &path, const QByteArray &text)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush())
         file.commit();
 }
 

@@ -4,6 +4,7 @@
 #include "vinisettings.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSettings>
 
 namespace {
@@ -140,4 +141,22 @@ TEST_F(VIniSettingsEditorFile, SaveNeverLeavesAFileThatRefusesTheNextSave)
     EXPECT_EQ(readAll(file), QByteArray("[a]\nx=1\n"));
     s.setValue("a/x", "2");
     EXPECT_EQ(readAll(file), QByteArray("[a]\nx=2\n"));
+}
+
+TEST_F(VIniSettingsEditorFile, SaveThatCannotBeWrittenWholeLeavesTheFile)
+{
+    // Saved in a child process that may write 16 bytes per file: the cleaned
+    // copy and the new text are both cut short, and neither may take the
+    // file's place.
+    const QString file = path("config.ini");
+    const QByteArray content("\xEF\xBB\xBF[UI]\nLanguage=1\nTheme=dark and wide\n");
+    write(file, content);
+    QProcess probe;
+    probe.start(VINISETTINGS_SAVE_PROBE, {file, "UI/Language", "2"});
+    ASSERT_TRUE(probe.waitForFinished(30000)) << "the probe did not end";
+    ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    EXPECT_EQ(readAll(file), content);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{"config.ini"});
 }
