@@ -5,6 +5,7 @@
 #include "runhubobject.h"
 #include "runhubtestsupport.h"
 #include "vinisettings.h"
+#include "warningrecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -183,11 +184,11 @@ TEST_F(RunhubRun, RefusesFunctionsThatCannotMoveToAWorker)
     QThread otherThread;
     elsewhere.moveToThread(&otherThread);
 
-    WarningCapture warnings;
+    WarningRecorder warnings;
     hub.connectedWith(parented);
     hub.connectedWith(&elsewhere);
 
-    EXPECT_EQ(warnings.messages().size(), 2);
+    EXPECT_EQ(warnings.warnings().size(), 2);
     EXPECT_EQ(hub.taskName(parented), QString());
     EXPECT_EQ(hub.taskName(&elsewhere), QString());
     EXPECT_EQ(parented->thread(), QThread::currentThread());

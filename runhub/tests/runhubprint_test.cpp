@@ -1,4 +1,5 @@
 #include "runhubtestsupport.h"
+#include "specialfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <QProcess>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -119,7 +119,7 @@ TEST_F(RunhubPrint, WritesIntoDevicesAndPipesDirectly)
 {
     EXPECT_EQ(print("mass", "/dev/stdout", "2.5").out, "2.52.5");
 
-    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    ASSERT_EQ(SpecialFiles::makeFifo("pipe"), QString());
     // Opened first and without blocking, so that the child's open finds a reader.
     const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -128,9 +128,7 @@ TEST_F(RunhubPrint, WritesIntoDevicesAndPipesDirectly)
     const ssize_t got = ::read(reader, buffer, sizeof buffer);
     ::close(reader);
     EXPECT_EQ(QByteArray(buffer, got > 0 ? static_cast<int>(got) : 0), "0.5");
-    struct stat status = {};
-    ASSERT_EQ(::stat("pipe", &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_TRUE(SpecialFiles::isFifo("pipe"));
 }
 
 TEST_F(RunhubPrint, WithoutContextNothingIsPrinted)

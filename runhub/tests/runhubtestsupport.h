@@ -54,29 +54,3 @@ inline AUTH_INF calculationItem(const QString &name, const QString &task,
     item.inner_mode_parameterList = {parameters};
     return item;
 }
-
-// Collects the warnings issued while it lives.
-class WarningCapture
-{
-public:
-    WarningCapture() { s_previous = qInstallMessageHandler(&WarningCapture::collect); }
-    ~WarningCapture()
-    {
-        qInstallMessageHandler(s_previous);
-        s_messages.clear();
-    }
-    WarningCapture(const WarningCapture &) = delete;
-    WarningCapture &operator=(const WarningCapture &) = delete;
-
-    QStringList messages() const { return s_messages; }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtWarningMsg)
-            s_messages.append(text);
-    }
-
-    static inline QStringList s_messages;
-    static inline QtMessageHandler s_previous = nullptr;
-};

@@ -1,5 +1,6 @@
 #include "sievesim.h"
 #include "sievesimseam.h"
+#include "testsieves.h"
 #include "warningrecorder.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,7 @@ namespace {
 
 GranudistSquareMesh tenHoles()
 {
-    GranudistSquareMesh mesh;
-    for (int i = 0; i < 10; ++i) {
-        GranudistSquareMeshHole hole;
-        hole.size = 100.0;
-        hole.wire = 20.0;
-        hole.index = i;
-        mesh.append(hole);
-    }
-    return mesh;
+    return sieveOf(QVector<double>(10, 100.0), 20.0);
 }
 
 void expectEmptyTask(const SievesimSingleTask &task)
