@@ -1010,7 +1010,7 @@ void UPSDResultDialog::singleSievingTask()
     const GranudistSquareMesh mesh = simulator.generateMeshUM(size, sigma, wire, holes);
     const SievesimSingleTask task = simulator.sievingSingleUM(mesh, curve, hits);
     VSplineChart *chart = splineChart(QStringLiteral("Single Sieving"));
-    chart->acquireData(QStringLiteral("Original"), frequencyCurveUm());
+    chart->acquireData(QStringLiteral("Original"), curve);
     chart->acquireData(QStringLiteral("Up"), task.remaining);
     chart->acquireData(QStringLiteral("Down"), task.passed);
 }
