@@ -1,63 +1,24 @@
-#include "sizoriasession.h"
+#include "benchprogram.h"
 #include "teshmainwindow.h"
 #include "upsdresultdialog.h"
-#include "vconsolewindow.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-const QStringList exampleArguments{QStringLiteral("Sizoria"),
-                                   QStringLiteral("-"),
-                                   QStringLiteral("L384R"),
-                                   QStringLiteral("1.2.1"),
-                                   QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
-                                   QStringLiteral("0,2e-05,4e-05,6e-05,8e-05,0.0001")};
-
-// A program tree t/bin + t/Project of its own; the working folder goes back
-// when it is gone.
-struct ProgramTree
-{
-    ProgramTree()
-    {
-        QDir(folder.path()).mkpath(QStringLiteral("t/bin"));
-        QDir(folder.path()).mkpath(QStringLiteral("t/Project"));
-    }
-    ~ProgramTree() { QDir::setCurrent(previous); }
-
-    QString binFolder() const { return folder.path() + QStringLiteral("/t/bin"); }
-
-    QString previous = QDir::currentPath();
-    QTemporaryDir folder;
-};
-
-// The program frees its console window when its event loop ends.
-void releaseSession(std::unique_ptr<SizoriaSession> &session)
-{
-    session.reset();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<VConsoleWindow *>(window))
-            delete window;
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+const QStringList exampleArguments = BenchProgram::exampleArguments();
 
 // Context, framework, window, binding, the first run of the example and the
 // first show.
 void BM_StartupWithExample(benchmark::State &state)
 {
-    const ProgramTree tree;
+    const BenchProgram::Tree tree;
     for (auto _ : state) {
         auto session = SizoriaSession::start(exampleArguments, tree.binFolder());
         state.PauseTiming();
-        releaseSession(session);
+        BenchProgram::release(session);
         state.ResumeTiming();
     }
 }
@@ -68,13 +29,13 @@ BENCHMARK(BM_StartupWithExample)
 
 void runRepeatedly(benchmark::State &state, const QString &peaks, const QString &boundaries)
 {
-    const ProgramTree tree;
+    const BenchProgram::Tree tree;
     auto session = SizoriaSession::start(exampleArguments, tree.binFolder());
     session->window()->setPeaks(peaks);
     session->window()->setRanges(boundaries);
     for (auto _ : state)
         session->window()->resultDialog()->run();
-    releaseSession(session);
+    BenchProgram::release(session);
 }
 
 void BM_RunExample(benchmark::State &state)

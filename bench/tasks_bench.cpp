@@ -1,11 +1,8 @@
-#include "sizoriasession.h"
+#include "benchprogram.h"
 #include "teshmainwindow.h"
 #include "upsdresultdialog.h"
-#include "vconsolewindow.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,37 +16,20 @@ class Program
 {
 public:
     Program()
-        : previousFolder(QDir::currentPath())
     {
-        QDir(tree.path()).mkpath(QStringLiteral("t/bin"));
-        QDir(tree.path()).mkpath(QStringLiteral("t/Project"));
-        session = SizoriaSession::start({QStringLiteral("Sizoria"), QStringLiteral("-"),
-                                         QStringLiteral("L384R"), QStringLiteral("1.2.1"),
-                                         QStringLiteral("0.7,0,3.5e-05,2.2:0.3,2,8e-05,0.4"),
-                                         QStringLiteral("0,2e-05,4e-05,6e-05,8e-05,0.0001")},
-                                        QDir(tree.path()).filePath(QStringLiteral("t/bin")));
+        session = SizoriaSession::start(BenchProgram::exampleArguments(), tree.binFolder());
         workspace = session->window()->resultDialog();
         QCoreApplication::processEvents();
     }
 
-    ~Program()
-    {
-        session.reset();
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<VConsoleWindow *>(top))
-                delete top;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(previousFolder);
-    }
+    ~Program() { BenchProgram::release(session); }
 
     QString projectPath() const { return QDir::current().filePath(QStringLiteral("Project")); }
 
     UPSDResultDialog *workspace = nullptr;
 
 private:
-    QTemporaryDir tree;
-    QString previousFolder;
+    const BenchProgram::Tree tree;
     std::unique_ptr<SizoriaSession> session;
 };
 

@@ -1,7 +1,7 @@
 #include "upsdresultdialog.h"
 
+#include "benchprogram.h"
 #include "testframework.h"
-#include "vconsolewindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,15 +13,6 @@
 #include <memory>
 
 namespace {
-
-// Leaves no console window behind; the program frees it when its event loop ends.
-void closeConsoles()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<VConsoleWindow *>(window))
-            delete window;
-    }
-}
 
 // What the program does before its window appears: the workspace in its
 // 1080 x 720 main window, bound to the framework, then shown once.
@@ -45,8 +36,7 @@ void BM_WorkspaceBuildBindAndShow(benchmark::State &state)
         state.PauseTiming();
         widgetsCreated = QApplication::allWidgets().size() - widgetsBefore;
         window.reset();
-        closeConsoles();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BenchProgram::releaseConsoles();
         state.ResumeTiming();
     }
     state.counters["widgets"] = widgetsCreated;

@@ -4,7 +4,6 @@
 
 #include "boundarylisttext.h"
 #include "peaklisttext.h"
-#include "runhub.h"
 #include "upsdresultdialog.h"
 
 #include <QPlainTextEdit>
@@ -31,9 +30,6 @@ UPSDResultDialog *TeshMainWindow::resultDialog() const
 
 void TeshMainWindow::bindRunhub(Runhub *runhub)
 {
-    this->runhub = runhub;
-    context = runhub->authSet;
-    ready = true;
     resultDialog()->bindRunhub(runhub);
 }
 

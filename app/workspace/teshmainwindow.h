@@ -3,7 +3,6 @@
 #include <QMainWindow>
 #include <QString>
 
-class AUTH_SET;
 class Runhub;
 class UPSDResultDialog;
 
@@ -30,7 +29,4 @@ public:
 
 private:
     Ui::TeshMainWindow *ui;
-    bool ready = false;
-    Runhub *runhub = nullptr;
-    AUTH_SET *context = nullptr;
 };

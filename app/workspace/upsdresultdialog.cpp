@@ -241,7 +241,7 @@ void UPSDResultDialog::run()
     const double a = ui->doubleSpinBox_target_range_min_rand_r->value();
     const double b = ui->doubleSpinBox_target_range_max_rand_r->value();
     const float chosen = distribution.ab_F(a * um, b * um);
-    ui->lineEdit_range_fraction->setText(QString::number(chosen * 100.0, 'g', 6));
+    ui->lineEdit_range_fraction->setText(sixDigitText(chosen * 100.0));
 
     splineChart(QStringLiteral("PSD Numerical Frequency"))
         ->acquireData(QStringLiteral("Numerical Frequency"),
@@ -511,7 +511,7 @@ void UPSDResultDialog::refreshBarTableData(QVector<QDoubleSpinBox *> *doubleSpin
         const double v = doubleSpinBoxGroup->at(i)->value();
         sum += v * std::fabs(data.at(i) * boxFactor - v) / boxFactor;
     }
-    errorLineEdit->setText(QString::number(sum, 'g', 6));
+    errorLineEdit->setText(sixDigitText(sum));
 }
 
 void UPSDResultDialog::setFittingParameters(Runhub *)
@@ -582,8 +582,7 @@ QStringList UPSDResultDialog::rangeLabels(QVector<QPointF> list) const
     QStringList labels;
     labels.reserve(list.size());
     for (const QPointF &range : qAsConst(list))
-        labels << QString::number(range.x(), 'g', 6) + QLatin1Char('-')
-                      + QString::number(range.y(), 'g', 6);
+        labels << sixDigitText(range.x()) + QLatin1Char('-') + sixDigitText(range.y());
     return labels;
 }
 
@@ -1004,7 +1003,7 @@ void UPSDResultDialog::singleSievingTask()
     const GranudistSquareMesh mesh = simulator.generateMeshUM(size, sigma, wire, holes);
     const SievesimSingleTask task = simulator.sievingSingleUM(mesh, curve, hits);
     VSplineChart *chart = splineChart(QStringLiteral("Single Sieving"));
-    chart->acquireData(QStringLiteral("Original"), frequencyCurveUm());
+    chart->acquireData(QStringLiteral("Original"), curve);
     chart->acquireData(QStringLiteral("Up"), task.remaining);
     chart->acquireData(QStringLiteral("Down"), task.passed);
 }
