@@ -4,6 +4,7 @@
 
 #include "boundarylisttext.h"
 #include "peaklisttext.h"
+#include "runhub.h"
 #include "upsdresultdialog.h"
 
 #include <QPlainTextEdit>
@@ -30,6 +31,9 @@ UPSDResultDialog *TeshMainWindow::resultDialog() const
 
 void TeshMainWindow::bindRunhub(Runhub *runhub)
 {
+    this->runhub = runhub;
+    context = runhub->authSet;
+    ready = true;
     resultDialog()->bindRunhub(runhub);
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class AUTH_SET;
 class Runhub;
 class UPSDResultDialog;
 
@@ -29,4 +30,7 @@ public:
 
 private:
     Ui::TeshMainWindow *ui;
+    bool ready = false;
+    Runhub *runhub = nullptr;
+    AUTH_SET *context = nullptr;
 };
