@@ -116,8 +116,7 @@ void UEditRangesDialog::ini()
     fadeDuration = 100;
 
     dirpath = QDir::currentPath() + QStringLiteral("/Data/ranges");
-    if (!QDir(dirpath).exists())
-        QDir().mkpath(dirpath);
+    QDir().mkpath(dirpath);
     setDirpath(dirpath);
 
     ui->lineEdit_ID->setValidator(new QRegularExpressionValidator(
@@ -210,9 +209,10 @@ void UEditRangesDialog::refreshRanges()
     }
 
     for (int k = 0; k < n; ++k) {
+        const RangeColumn &column = columns.at(shown.at(k));
         ui->tableWidget->item(2, shown.at(k))
-            ->setText(QString::number(columns.at(k).down->value()) + QLatin1Char('-')
-                      + QString::number(columns.at(k).up->value()) + QLatin1Char(' ') + unit);
+            ->setText(QString::number(column.down->value()) + QLatin1Char('-')
+                      + QString::number(column.up->value()) + QLatin1Char(' ') + unit);
     }
 }
 
@@ -436,8 +436,7 @@ void UEditRangesDialog::save()
                != QMessageBox::Yes)
         return;
     generate();
-    if (!QDir(dirpath).exists())
-        QDir().mkpath(dirpath);
+    QDir().mkpath(dirpath);
     if (QFileInfo::exists(path)
         && QMessageBox::information(nullptr, QString(),
                                     tr("Target file exists, do you want to recover it?")
