@@ -2,13 +2,25 @@
 #include "teshmainwindow.h"
 #include "upsdresultdialog.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 const QStringList exampleArguments = BenchProgram::exampleArguments();
+
+// The page of the bar chart "PSD Sieving" in front, so that a run redraws its bars.
+void showBarChartPage(UPSDResultDialog &workspace)
+{
+    auto *pages = workspace.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    auto *psdPages = workspace.findChild<QTabWidget *>(QStringLiteral("tabWidget_PSD"));
+    pages->setCurrentWidget(psdPages->parentWidget());
+    psdPages->setCurrentWidget(workspace.findChild<QWidget *>(QStringLiteral("tab_PSD_bar")));
+    QCoreApplication::processEvents();
+}
 
 // Context, framework, window, binding, the first run of the example and the
 // first show.
@@ -27,14 +39,21 @@ BENCHMARK(BM_StartupWithExample)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void runRepeatedly(benchmark::State &state, const QString &peaks, const QString &boundaries)
+void runRepeatedly(benchmark::State &state, const QString &peaks, const QString &boundaries,
+                   bool barChartShown = false)
 {
     const BenchProgram::Tree tree;
     auto session = SizoriaSession::start(exampleArguments, tree.binFolder());
     session->window()->setPeaks(peaks);
     session->window()->setRanges(boundaries);
-    for (auto _ : state)
+    if (barChartShown)
+        showBarChartPage(*session->window()->resultDialog());
+    for (auto _ : state) {
         session->window()->resultDialog()->run();
+        // What the window then does for a user: lay out and repaint what changed.
+        if (barChartShown)
+            QCoreApplication::processEvents();
+    }
     BenchProgram::release(session);
 }
 
@@ -62,6 +81,37 @@ void BM_RunExampleWith1000Ranges(benchmark::State &state)
     runRepeatedly(state, exampleArguments.at(4), boundaries.join(QLatin1Char(',')));
 }
 BENCHMARK(BM_RunExampleWith1000Ranges)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// 60 000 boundaries of one value: 59 999 ranges with the same label; the second
+// run has the bar chart on screen.
+void BM_RunExampleWith60000EqualBoundaries(benchmark::State &state)
+{
+    QStringList boundaries;
+    for (int i = 0; i < 60000; ++i)
+        boundaries << QStringLiteral("5e-05");
+    runRepeatedly(state, exampleArguments.at(4), boundaries.join(QLatin1Char(',')),
+                  state.range(0) == 1);
+}
+BENCHMARK(BM_RunExampleWith60000EqualBoundaries)
+    ->ArgName("barChartShown")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// 60 000 boundaries 1/60 um apart from 0 to 1 mm.
+void BM_RunExampleWith60000DistinctBoundaries(benchmark::State &state)
+{
+    QStringList boundaries;
+    for (int i = 0; i < 60000; ++i)
+        boundaries << QString::number(i * 1e-3 / 60000, 'g', 6);
+    runRepeatedly(state, exampleArguments.at(4), boundaries.join(QLatin1Char(',')));
+}
+BENCHMARK(BM_RunExampleWith60000DistinctBoundaries)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

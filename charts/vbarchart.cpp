@@ -1,5 +1,7 @@
 #include "vbarchart.h"
 
+#include "vdistinctlabels.h"
+
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -7,6 +9,13 @@
 #include <QtCharts/QValueAxis>
 
 using namespace QtCharts;
+
+namespace {
+
+// Category labels that reach the axis: enough for a chart 2048 pixels wide.
+const int maxLabelledCategories = 1024;
+
+} // namespace
 
 VBarChart::VBarChart(QWidget *page)
     : VChartWidget(page, new QBarCategoryAxis)
@@ -23,16 +32,22 @@ VBarChart::~VBarChart() = default;
 void VBarChart::setRangeX(QStringList labels)
 {
     categoryLabels = labels;
-    // The axis drops repeated labels, which would shift every later bar; a
-    // trailing blank keeps a repeated label apart without changing its look.
-    QStringList distinct;
-    distinct.reserve(labels.size());
-    for (QString label : labels) {
-        while (label.isEmpty() || distinct.contains(label))
-            label.append(QLatin1Char(' '));
-        distinct.append(label);
+    if (labels.size() <= maxLabelledCategories) {
+        categoryAxis->setCategories(VDistinctLabels::of(labels));
+        return;
     }
-    categoryAxis->setCategories(distinct);
+    // Qt's category axis takes time quadratic in its categories and draws none
+    // narrower than two pixels: on a chart up to twice the limit wide, these could
+    // never be labelled. It keeps the first ones, for its label height, and a
+    // hidden value axis spreads the bars over all categories.
+    categoryAxis->setCategories(VDistinctLabels::of(labels.mid(0, maxLabelledCategories)));
+    if (positionAxis == nullptr) {
+        positionAxis = new QValueAxis;
+        positionAxis->setVisible(false);
+        chart()->addAxis(positionAxis, Qt::AlignBottom);
+        series->attachAxis(positionAxis);
+    }
+    positionAxis->setRange(-0.5, labels.size() - 0.5);
 }
 
 void VBarChart::addNewGroup(QString name, QVector<double> values)

@@ -10,6 +10,7 @@ namespace QtCharts {
 class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
+class QValueAxis;
 } // namespace QtCharts
 
 // Bars in named groups over text categories.
@@ -43,5 +44,7 @@ public:
 private:
     QtCharts::QBarSeries *series;
     QtCharts::QBarCategoryAxis *categoryAxis;
+    // Hidden; holds the bar positions when there are too many categories to label.
+    QtCharts::QValueAxis *positionAxis = nullptr;
     QStringList categoryLabels;
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace QtCharts;
@@ -170,6 +171,38 @@ TEST(VBarChart, RepeatedCategoriesKeepOneBarPositionEach)
     chart.setRangeX(labels);
     EXPECT_EQ(chart.categories(), labels);
     EXPECT_EQ(static_cast<QBarCategoryAxis *>(chart.axisX())->count(), 3);
+}
+
+TEST(VBarChart, EveryCategoryKeepsItsBarPositionHoweverMany)
+{
+    VBarChart chart(nullptr);
+    chart.resize(600, 400);
+    chart.setRangeY(0, 100);
+    chart.addNewGroup(QStringLiteral("Simulation"), {});
+    // The value at the right end of the plot: the last category's centre plus a half.
+    const auto rightEnd = [&chart]() {
+        chart.grab();
+        return chart.chart()
+            ->mapToValue(chart.chart()->plotArea().topRight(), chart.chart()->series().first())
+            .x();
+    };
+    const auto axisCategories = [&chart]() {
+        return static_cast<QBarCategoryAxis *>(chart.axisX())->categories();
+    };
+    const QString label = QStringLiteral("0-0");
+    for (const int count : {3, 1024, 1025, 5000, 4}) {
+        SCOPED_TRACE(count);
+        QStringList labels;
+        for (int i = 0; i < count; ++i)
+            labels.append(label);
+        chart.setRangeX(labels);
+        EXPECT_EQ(chart.categories(), labels);
+        EXPECT_NEAR(rightEnd(), count - 0.5, 1e-9 * count);
+        // Far too many to label on any screen: the axis keeps a bounded number.
+        EXPECT_EQ(axisCategories().size(), std::min(count, 1024));
+        EXPECT_EQ(axisCategories().last(),
+                  label + QString(std::min(count, 1024) - 1, QLatin1Char(' ')));
+    }
 }
 
 TEST(VBarChart, CopyDataListsGroupsThenValues)

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -321,6 +322,28 @@ TEST_F(StartupFixture, ManyRangesReachChartAndReportWhileTheTableKeepsTen)
                   count);
         session.reset();
     }
+}
+
+// Equal boundaries give ranges with equal labels; before, making them distinct
+// took time cubic in their number and the window never came.
+TEST_F(StartupFixture, SixtyThousandEqualBoundariesRunToTheEnd)
+{
+    const int count = 60000;
+    QStringList boundaries;
+    for (int i = 0; i < count; ++i)
+        boundaries << QStringLiteral("5e-05");
+    start({"Sizoria", "-", "L384R", "1.2.1", examplePeaks, boundaries.join(QLatin1Char(','))});
+    workspace()->run();
+
+    const QStringList labels = barLabels();
+    ASSERT_EQ(labels.size(), count - 1);
+    EXPECT_EQ(labels.filter(QStringLiteral("50-50")).size(), count - 1);
+    const QVector<double> bars =
+        workspace()->barChart(QStringLiteral("PSD Sieving"))->values(QStringLiteral("Simulation"));
+    ASSERT_EQ(bars.size(), count - 1);
+    EXPECT_EQ(std::count(bars.begin(), bars.end(), 0.0), count - 1);
+    EXPECT_EQ(informationBody().filter(QRegularExpression(QStringLiteral("^Range: "))).size(),
+              count - 1);
 }
 
 TEST_F(StartupFixture, ExampleFillsTableBarsCurvesAndChosenFraction)
