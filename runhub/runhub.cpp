@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QLocale>
+#include <QPointer>
 #include <QThread>
 #include <QtGlobal>
 
@@ -120,6 +121,24 @@ void Runhub::connectedWith(RunhubFunction *function)
     connect(this, &Runhub::activate, function, &RunhubFunction::receiveTaskName);
     connect(function, qOverload<QString, bool, VData>(&RunhubFunction::finished), this,
             &Runhub::record);
+    // Queued into this thread when the function dies in another one. The entry is found by
+    // its worker, never through the dying function: a new function may already have its address.
+    QThread *const worker = entry.thread;
+    connect(function, &QObject::destroyed, this, [this, worker] { dropTask(worker); });
+}
+
+void Runhub::dropTask(QThread *worker)
+{
+    const auto entry =
+        std::find_if(tasks.begin(), tasks.end(), [worker](const RunhubTaskEntry &candidate) {
+            return candidate.thread == worker;
+        });
+    if (entry == tasks.end())
+        return;
+    tasks.erase(entry);
+    worker->quit();
+    worker->wait();
+    delete worker;
 }
 
 bool Runhub::isRunning() const
@@ -153,12 +172,16 @@ void Runhub::runOne(const QString &taskName)
     const QMetaObject::Connection ending =
         connect(entry.function, qOverload<>(&RunhubFunction::finished), &loop, &QEventLoop::quit,
                 Qt::QueuedConnection);
-    entry.thread->start(QThread::InheritPriority);
+    // The function may die during the run, and its entry and worker with it.
+    const QPointer<QThread> worker = entry.thread;
+    worker->start(QThread::InheritPriority);
     emit activate(entry.name);
     loop.exec();
     disconnect(ending);
-    entry.thread->quit();
-    entry.thread->wait();
+    if (worker) {
+        worker->quit();
+        worker->wait();
+    }
     emit finished();
     running = false;
 }

@@ -18,6 +18,7 @@
 #include <optional>
 
 class AUTH_SET;
+class QThread;
 class RunhubFunction;
 
 // Registry and run driver of calculation tasks: each registered function gets
@@ -75,6 +76,8 @@ private:
     int calIndex(const QString &key) const;
     const AUTH_INF *firstCalculationItemWithKeys(const QString &task) const;
     void runOne(const QString &taskName);
+    // Forgets the entry of a destroyed function, found by its worker, and ends that worker.
+    void dropTask(QThread *worker);
     bool isRunning() const;
 
     QVector<AUTH_INF> catalogue;

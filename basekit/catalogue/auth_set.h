@@ -115,6 +115,8 @@ public:
     void setDefaultSettings(QString name, VData list);
     void setValueInSet(QString key, QVariant value);
     void getCalculationVData(VData set);
+    // A path that exists and is no regular file (a FIFO, a device, a folder) is neither read nor
+    // written, and gives false.
     bool save(QString path, VData *list);
     bool load(QString path, VData *list);
 

@@ -1,5 +1,6 @@
 #include "auth_set.h"
 
+#include "basekitspecialfile.h"
 #include "vinisettings.h"
 
 #include <QSettings>
@@ -133,7 +134,7 @@ void AUTH_SET::getCalculationVData(VData set)
 
 bool AUTH_SET::save(QString path, VData *list)
 {
-    if (!list)
+    if (!list || basekitIsSpecialFile(path))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("utf-8");
@@ -145,7 +146,7 @@ bool AUTH_SET::save(QString path, VData *list)
 
 bool AUTH_SET::load(QString path, VData *list)
 {
-    if (!list)
+    if (!list || basekitIsSpecialFile(path))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("utf-8");

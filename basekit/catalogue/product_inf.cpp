@@ -2,6 +2,7 @@
 
 #include "basekitfilename.h"
 #include "basekithost.h"
+#include "basekitspecialfile.h"
 
 #include <QDir>
 #include <QSettings>
@@ -64,6 +65,8 @@ int PRODUCT_INF::cpu_logic_count() const
 
 QVariant PRODUCT_INF::read_ini_value(QString file, QString key) const
 {
+    if (basekitIsSpecialFile(file))
+        return QVariant();
     QSettings settings(file, QSettings::IniFormat);
     settings.setIniCodec("utf-8");
     return settings.value(key, QVariant());
@@ -71,6 +74,8 @@ QVariant PRODUCT_INF::read_ini_value(QString file, QString key) const
 
 void PRODUCT_INF::write_ini_value(QString file, QString key, QVariant value) const
 {
+    if (basekitIsSpecialFile(file))
+        return;
     QSettings settings(file, QSettings::IniFormat);
     settings.setIniCodec("utf-8");
     settings.setValue(key, value);

@@ -25,6 +25,8 @@ public:
     bool b_is_windows() const;
     // Logical processors of the host, 0 when unknown.
     int cpu_logic_count() const;
+    // A file that exists and is no regular file (a FIFO, a device, a folder) is neither read,
+    // giving an invalid value, nor written.
     QVariant read_ini_value(QString file, QString key) const;
     void write_ini_value(QString file, QString key, QVariant value) const;
 

@@ -1,10 +1,10 @@
 #include "vinisettings.h"
 
+#include "basekitspecialfile.h"
 #include "initext.h"
 #include "scratchini.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
@@ -15,14 +15,6 @@
 namespace {
 
 const char *const iniCodec = "utf-8";
-
-// A device, FIFO, socket or folder: opening it may block or act on a device, and the atomic
-// save of QSettings would rename a regular file over it.
-bool isSpecialFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile();
-}
 
 // Opening read-write creates a missing file when its folder exists; the
 // outcome of the open does not matter, only whether the file exists after it.
@@ -187,7 +179,7 @@ VIniSettings::VIniSettings(QString path, bool quickSave, VData list)
 void VIniSettings::setPath(QString path)
 {
     // Read as an empty file, without opening it.
-    if (isSpecialFile(path)) {
+    if (basekitIsSpecialFile(path)) {
         m_filePath = path;
         m_data.clear();
         rebuildKeys();
@@ -213,7 +205,7 @@ void VIniSettings::setPath(QString path)
 
 void VIniSettings::saveLocal(QString path) const
 {
-    if (isSpecialFile(path) || !probeFile(path))
+    if (basekitIsSpecialFile(path) || !probeFile(path))
         return;
     const QByteArray raw = contentsOf(path);
     const QByteArray text = IniText::readable(raw);

@@ -11,10 +11,12 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QSemaphore>
 #include <QThread>
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -296,6 +298,62 @@ TEST_F(RunhubRun, AStartWaitingBeforeTheRunBeginsCompletesToo)
                 1e-12);
     EXPECT_NEAR(resultDouble(secondConsole, "fraction"), rosinRammlerFraction(40, 3, 10, 30),
                 1e-12);
+}
+
+TEST_F(RunhubRun, ADestroyedFunctionLeavesTheRegistryAndANewOneAtItsAddressRuns)
+{
+    // A function made in the storage of a destroyed one has its address.
+    alignas(RangeFraction) unsigned char storage[sizeof(RangeFraction)];
+    auto *destroyed = new (storage) RangeFraction(rangeTask);
+    hub.connectedWith(destroyed);
+    ASSERT_EQ(hub.taskName(destroyed), rangeTask);
+    bool workerDeleted = false;
+    QObject::connect(destroyed->thread(), &QObject::destroyed, [&] { workerDeleted = true; });
+    destroyed->~RangeFraction();
+    EXPECT_TRUE(workerDeleted);
+    EXPECT_FALSE(hub.existCal(rangeTask));
+
+    auto *successor = new (storage) RangeFraction(secondTask);
+    {
+        RunhubConsole console;
+        RunhubObject object(&hub, successor, &console);
+        EXPECT_EQ(hub.taskName(successor), secondTask);
+        object.start(RangeFraction::parameters(50, 2, 25, 75));
+        EXPECT_TRUE(console.done);
+        EXPECT_EQ(console.taskName, secondTask);
+    }
+    EXPECT_EQ(successor->calculations, 1);
+    successor->~RangeFraction();
+    EXPECT_FALSE(hub.existCal(secondTask));
+}
+
+TEST_F(RunhubRun, AFunctionDeletedInItsWorkerLeavesTheRegistry)
+{
+    // Deleted in its worker thread right after its calculation, during the run.
+    auto *function = new RangeFraction(rangeTask);
+    QObject::connect(function, &RunhubFunction::toStarted, function, &QObject::deleteLater);
+    QSemaphore gone;
+    QObject::connect(function, &QObject::destroyed, [&gone] { gone.release(); });
+    {
+        RunhubConsole console;
+        RunhubObject object(&hub, function, &console);
+        // Connected after the function's own activation, so the run's wait begins only once
+        // the function is gone: the end of the run and the news of its death arrive together.
+        QObject::connect(&hub, &Runhub::activate, &console,
+                         [&gone] { EXPECT_TRUE(gone.tryAcquire(1, 10000)); });
+        object.start(RangeFraction::parameters(50, 2, 25, 75));
+        EXPECT_TRUE(console.done);
+    }
+    processPendingEvents();
+    ASSERT_FALSE(hub.existCal(rangeTask));
+
+    RangeFraction successor(rangeTask);
+    RunhubConsole console;
+    RunhubObject object(&hub, &successor, &console);
+    object.start(RangeFraction::parameters(50, 2, 25, 75));
+    EXPECT_TRUE(console.done);
+    EXPECT_EQ(successor.calculations, 1);
+    EXPECT_EQ(finishedRuns, 2);
 }
 
 TEST_F(RunhubRun, DestroyingTheRunhubDeletesItsWorkerThreads)

@@ -4,6 +4,7 @@
 #include "upsdresultdialog.h"
 
 #include "modalboxcloser.h"
+#include "specialfiles.h"
 
 #include "auth_set.h"
 #include "granudist.h"
@@ -93,6 +94,23 @@ struct StartupFixture : ::testing::Test
         EXPECT_FALSE(closer.timedOut());
         EXPECT_EQ(closer.boxes().size(), 1);
         return closer.boxes().value(0);
+    }
+
+    // The start-up and event loop of the example in a child process, offscreen; false when
+    // it did not end within a minute, and it is then killed.
+    bool runProbe(QProcess &probe) const
+    {
+        probe.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe"));
+        probe.setArguments(QStringList{treeFolder() + QStringLiteral("/bin")} + exampleArguments());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        probe.setProcessEnvironment(environment);
+        probe.start();
+        if (probe.waitForFinished(60000))
+            return true;
+        probe.kill();
+        probe.waitForFinished(5000);
+        return false;
     }
 
     TeshMainWindow *window() const { return session->window(); }
@@ -633,21 +651,25 @@ TEST_F(StartupFixture, SmallSlotsSetTheirControls)
 TEST_F(StartupFixture, ClosingTheMainWindowWithTheConsoleShownEndsWithZero)
 {
     QProcess probe;
-    probe.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe"));
-    probe.setArguments(QStringList{treeFolder() + QStringLiteral("/bin")} + exampleArguments());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    probe.setProcessEnvironment(environment);
-    probe.start();
-    ASSERT_TRUE(probe.waitForStarted(10000));
-    if (!probe.waitForFinished(60000)) {
-        probe.kill();
-        probe.waitForFinished(5000);
-        FAIL() << "the event loop did not end";
-    }
+    ASSERT_TRUE(runProbe(probe)) << "the event loop did not end";
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     EXPECT_TRUE(probe.readAllStandardOutput().contains("console shown"));
+}
+
+TEST_F(StartupFixture, FifoAtTheConfigurationPathStillShowsTheWindow)
+{
+    ASSERT_TRUE(QDir(treeFolder()).mkpath(QStringLiteral("Config")));
+    const QString fifo = treeFolder() + QStringLiteral("/Config/Sizoria_config.ini");
+    ASSERT_EQ(SpecialFiles::makeFifo(fifo), QString());
+
+    // Nobody writes into the FIFO: a start-up that opens it never ends.
+    QProcess probe;
+    ASSERT_TRUE(runProbe(probe)) << "the start-up did not get past the configuration file";
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    EXPECT_TRUE(probe.readAllStandardOutput().contains("window shown"));
+    EXPECT_TRUE(SpecialFiles::isFifo(fifo));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Starts the program as main does, with the application folder as its first
-// argument, shows the console window and closes the main window; exits with
-// what the event loop returns.
+// argument, says whether the main window is shown, shows the console window and
+// closes the main window; exits with what the event loop returns.
 
 #include "sizoriasession.h"
 #include "teshmainwindow.h"
@@ -20,6 +20,10 @@ int main(int argc, char **argv)
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromUtf8(argv[i]);
     const auto session = SizoriaSession::start(arguments, QString::fromUtf8(argv[1]));
+    if (session->window()->isVisible()) {
+        std::printf("window shown\n");
+        std::fflush(stdout);
+    }
 
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *console = qobject_cast<VConsoleWindow *>(window)) {
