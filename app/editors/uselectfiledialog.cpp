@@ -1,6 +1,8 @@
 #include "uselectfiledialog.h"
 #include "ui_uselectfiledialog.h"
 
+#include "inivaluetext.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -19,16 +21,6 @@ constexpr int buttonTop = 10;
 constexpr int buttonPitch = 40;
 constexpr int buttonWidth = 360;
 constexpr int buttonHeight = 30;
-
-// Lists of comma-separated words come back from the INI reader as lists;
-// the file's text is wanted.
-QString iniText(const QSettings &settings, const QString &key)
-{
-    const QVariant value = settings.value(key);
-    if (value.type() == QVariant::StringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
-}
 
 // Tool tips that look like markup are rendered as rich text; a project file
 // must not bring pictures or links into the window.
@@ -88,8 +80,8 @@ void USelectFileDialog::reload()
         paths.append(entry.absoluteFilePath());
         QSettings project(entry.absoluteFilePath(), QSettings::IniFormat);
         project.setIniCodec("utf-8");
-        ids.append(iniText(project, QStringLiteral("ID/ID")));
-        abstracts.append(iniText(project, QStringLiteral("ID/Abstract")));
+        ids.append(IniValueText::decode(project.value(QStringLiteral("ID/ID"))));
+        abstracts.append(IniValueText::decode(project.value(QStringLiteral("ID/Abstract"))));
     }
     showButtons();
 }
