@@ -1155,8 +1155,8 @@
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="963"/>
-        <source>No particles in this range: specific surface area undefined.</source>
-        <translation>该区间内无颗粒：比表面积无定义。</translation>
+        <source>Specific surface area undefined for this range.</source>
+        <translation>该区间的比表面积无定义。</translation>
     </message>
     <message>
         <location filename="../app/workspace/upsdresultdialog.cpp" line="986"/>

@@ -10,6 +10,13 @@ QString IniValueText::encode(const QString &text)
     return needsQuotes(value) ? quoted(value) : value;
 }
 
+QString IniValueText::decode(const QVariant &value)
+{
+    if (value.type() == QVariant::StringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
 bool IniValueText::needsQuotes(const QString &text)
 {
     if (text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')))

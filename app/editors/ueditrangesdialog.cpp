@@ -479,10 +479,11 @@ void UEditRangesDialog::read(QString filepath)
     }
     clear();
     const VIniSettings settings(filepath);
-    ui->lineEdit_name->setText(settings.value(QStringLiteral("ID/Name")).toString());
+    ui->lineEdit_name->setText(IniValueText::decode(settings.value(QStringLiteral("ID/Name"))));
     const QString id = settings.value(QStringLiteral("ID/ID")).toString();
     ui->lineEdit_ID->setText(isFileId(id) ? id : QString());
-    ui->lineEdit_abstract->setText(settings.value(QStringLiteral("ID/Abstract")).toString());
+    ui->lineEdit_abstract->setText(
+        IniValueText::decode(settings.value(QStringLiteral("ID/Abstract"))));
     newTime();
     readSliders(settings.value(QStringLiteral("Attribute/Ranges_Min")),
                 settings.value(QStringLiteral("Attribute/Ranges_Max")));

@@ -1,6 +1,8 @@
 #include "uselectfiledialog.h"
 #include "ui_uselectfiledialog.h"
 
+#include "inivaluetext.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,12 @@ namespace {
 
 // A preview shows the head of a file only, so a huge file cannot stall the window.
 constexpr qint64 previewLimit = 1024 * 1024;
+// Within that head, laying out a line with nowhere to wrap takes time that
+// grows with the square of its length, and every line has a cost of its own:
+// a preview shows so many lines of so many characters at most.
+constexpr int previewLineLength = 2048;
+constexpr int previewLineCount = 20000;
+const char *const cutMark = "[...]";
 
 constexpr int buttonLeft = 30;
 constexpr int buttonTop = 10;
@@ -20,21 +28,50 @@ constexpr int buttonPitch = 40;
 constexpr int buttonWidth = 360;
 constexpr int buttonHeight = 30;
 
-// Lists of comma-separated words come back from the INI reader as lists;
-// the file's text is wanted.
-QString iniText(const QSettings &settings, const QString &key)
-{
-    const QVariant value = settings.value(key);
-    if (value.type() == QVariant::StringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
-}
-
 // Tool tips that look like markup are rendered as rich text; a project file
 // must not bring pictures or links into the window.
 QString plainToolTip(const QString &text)
 {
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+}
+
+// The text document starts a new block at each of these ('\r' is gone: the
+// file is read as text).
+bool endsLine(QChar ch)
+{
+    return ch == QLatin1Char('\n') || ch == QChar::ParagraphSeparator || ch == QChar(0xfdd0)
+           || ch == QChar(0xfdd1);
+}
+
+// The text without the lines beyond the count and the characters beyond the
+// length; a cut line ends in a blank and the mark, a cut text in a line of the
+// mark alone.
+QString previewText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    int lines = 1;
+    int length = 0;
+    for (const QChar ch : text) {
+        if (endsLine(ch)) {
+            if (lines == previewLineCount)
+                return shown + QLatin1Char('\n') + QLatin1String(cutMark);
+            shown += ch;
+            ++lines;
+            length = 0;
+            continue;
+        }
+        if (length < previewLineLength) {
+            shown += ch;
+        } else if (length == previewLineLength) {
+            // Half a surrogate pair is no character.
+            if (ch.isLowSurrogate())
+                shown.chop(1);
+            shown += QLatin1Char(' ') + QLatin1String(cutMark);
+        }
+        ++length;
+    }
+    return shown;
 }
 
 } // namespace
@@ -88,8 +125,8 @@ void USelectFileDialog::reload()
         paths.append(entry.absoluteFilePath());
         QSettings project(entry.absoluteFilePath(), QSettings::IniFormat);
         project.setIniCodec("utf-8");
-        ids.append(iniText(project, QStringLiteral("ID/ID")));
-        abstracts.append(iniText(project, QStringLiteral("ID/Abstract")));
+        ids.append(IniValueText::decode(project.value(QStringLiteral("ID/ID"))));
+        abstracts.append(IniValueText::decode(project.value(QStringLiteral("ID/Abstract"))));
     }
     showButtons();
 }
@@ -126,7 +163,7 @@ void USelectFileDialog::showContent(int index)
     const int end = content.indexOf('\0');
     if (end >= 0)
         content.truncate(end);
-    ui->plainTextEdit_preview->setPlainText(QString::fromUtf8(content));
+    ui->plainTextEdit_preview->setPlainText(previewText(QString::fromUtf8(content)));
     ui->lineEdit_filepath->setText(path);
 }
 

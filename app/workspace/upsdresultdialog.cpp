@@ -925,10 +925,10 @@ void UPSDResultDialog::specificSurfaceTask()
         currentTimeText() + QLatin1Char(' ') + tr("range") + QStringLiteral(" [") + sixDigitText(a)
         + QLatin1Char(',') + sixDigitText(b) + QStringLiteral("] um ")
         + ui->lineEdit_range_Sm->text() + QStringLiteral(" m2/g"));
-    // A range without particles has no surface per mass.
-    tips(std::isfinite(surface)
-             ? tr("Single range specific surface area task done.")
-             : tr("No particles in this range: specific surface area undefined."));
+    // A range without particles has no surface per mass, and neither has one
+    // whose surface integral diverges at its lower bound.
+    tips(std::isfinite(surface) ? tr("Single range specific surface area task done.")
+                                : tr("Specific surface area undefined for this range."));
 }
 
 void UPSDResultDialog::rangeFractionTask()

@@ -385,6 +385,25 @@ TEST_F(RangesFileTest, ReadsWhatAFileHoldsAndSendsOnlyAValidSet)
     }
 }
 
+TEST_F(RangesFileTest, ReadsANameAndAbstractWrittenWithUnquotedCommas)
+{
+    // Written by hand as the file's own lines are, without quotes.
+    ASSERT_TRUE(writeText(QStringLiteral("Data/ranges/set.ranges"),
+                          "[ID]\nID=000042\nName=Ti64, batch 3\nTime=2001-01-01 00:00:00\n"
+                          "Abstract=PREP powder, 15-53 um, argon\n\n"
+                          "[Attribute]\nRanges_Count=2\nRanges_Min=0\nRanges_Max=500\n"
+                          "Range_0=\"0,50\"\nRange_1=\"50,500\"\n"));
+    EXPECT_TRUE(loadTyped(QStringLiteral("set.ranges")).isEmpty());
+    EXPECT_EQ(nameField()->text(), "Ti64, batch 3");
+    EXPECT_EQ(abstractField()->text(), "PREP powder, 15-53 um, argon");
+    ASSERT_EQ(sent->size(), 1);
+    EXPECT_EQ(lastRows().size(), 3 + 2);
+    // The next save keeps them.
+    const QStringList lines = textView()->toPlainText().split('\n');
+    EXPECT_TRUE(lines.contains("Name=\"Ti64, batch 3\""));
+    EXPECT_TRUE(lines.contains("Abstract=\"PREP powder, 15-53 um, argon\""));
+}
+
 TEST_F(RangesFileTest, LeavesTheIdEmptyAndSendsNothingForAForeignFile)
 {
     const struct {

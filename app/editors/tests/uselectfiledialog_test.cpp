@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace {
 
 constexpr int previewLimit = 1024 * 1024;
@@ -209,6 +211,59 @@ TEST_F(ProjectPickerTest, PreviewShowsTheFileHeadAndItsPath)
         EXPECT_EQ(preview->toPlainText(), match->preview) << match->name;
         EXPECT_EQ(preview->document()->blockCount(), match->lines) << match->name;
     }
+}
+
+// The test's timeout is its deadline: laid out whole, a 1 MiB line without
+// blanks takes minutes.
+TEST_F(ProjectPickerTest, PreviewCutsLongLinesAndManyLinesAndMarksTheCut)
+{
+    const int longest = 2048;
+    const int most = 20000;
+    const QByteArray ordinary = "[ID]\nID=P1\nAbstract=first, second\n\n[Data]\nd50=35\n";
+    const QString x(longest, 'x');
+    const QString emptyLines(most - 1, '\n');
+    // U+1F600: two UTF-16 units, which the cut keeps together.
+    const QByteArray pair = "\xF0\x9F\x98\x80";
+    const QByteArray paragraphEnd = QString(QChar::ParagraphSeparator).toUtf8();
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        QString preview;
+        int lines;
+    } cases[] = {
+        {"ordinary.project", ordinary, QString::fromLatin1(ordinary), 7},
+        {"longest.project", x.toLatin1(), x, 1},
+        {"most.project", emptyLines.toLatin1(), emptyLines, most},
+        {"paragraphs.project", x.toLatin1() + paragraphEnd + x.toLatin1(), x + '\n' + x, 2},
+        {"mebibyte.project", QByteArray(previewLimit, 'x'), x + " [...]", 1},
+        {"longer.project", "a\n" + x.toLatin1() + "y\nb", "a\n" + x + " [...]\nb", 3},
+        {"pair.project", x.left(longest - 1).toLatin1() + pair + pair,
+         x.left(longest - 1) + " [...]", 1},
+        {"manylines.project", QByteArray(previewLimit, '\n'), emptyLines + "\n[...]", most + 1},
+    };
+    for (const auto &c : cases)
+        writeFile(c.name, c.content);
+
+    USelectFileDialog dialog(nullptr);
+    dialog.acquire(QStringLiteral("./Project"), QStringLiteral("project"));
+    dialog.show();
+    auto *preview = part<QPlainTextEdit>(dialog, "plainTextEdit_preview");
+    auto *pathField = part<QLineEdit>(dialog, "lineEdit_filepath");
+    const QList<QRadioButton *> shown = visibleButtons(dialog);
+    ASSERT_EQ(shown.size(), static_cast<int>(std::size(cases)));
+    for (QRadioButton *button : shown) {
+        button->click();
+        QCoreApplication::processEvents();
+        const QString path = pathField->text();
+        const auto match = std::find_if(std::begin(cases), std::end(cases), [&path](const auto &c) {
+            return path == projectPath(QLatin1String(c.name));
+        });
+        ASSERT_NE(match, std::end(cases)) << path.toStdString();
+        EXPECT_EQ(preview->toPlainText(), match->preview) << match->name;
+        EXPECT_EQ(preview->document()->blockCount(), match->lines) << match->name;
+    }
+    dialog.close();
 }
 
 TEST_F(ProjectPickerTest, PreviewIgnoresUnknownIndexesAndUnreadableFiles)

@@ -129,23 +129,54 @@ TEST_F(RangeTasks, SpecificSurfaceOfTheChosenRange)
               QStringList{QStringLiteral("Single range specific surface area task done.")});
 }
 
-TEST_F(RangeTasks, SurfaceOfARangeWithoutParticlesIsNotAnnouncedAsDone)
+TEST_F(RangeTasks, UndefinedSurfaceIsNotAnnouncedAsDone)
 {
     start();
-    child<QDoubleSpinBox>("doubleSpinBox_target_range_min_sm")->setValue(900);
-    child<QDoubleSpinBox>("doubleSpinBox_target_range_max_sm")->setValue(1000);
-    workspace->buttonTask(10);
+    struct Case
+    {
+        const char *what;
+        const char *peaks; // the example list stays when empty
+        VPeakDistribution expectedPeaks;
+        double lower;
+        double upper;
+    };
+    VPeakDistribution steepFines;
+    steepFines.append(VPeak(1.0, 0, 3.5e-05f, 0.5));
+    const Case cases[] = {
+        {"no particles", "", examplePeakList(), 900.0, 1000.0},
+        // Rosin-Rammler of shape below 1: the range holds 69 wt.% of the powder,
+        // but the surface integral diverges at 0 um.
+        {"diverging", "1,0,3.5e-05,0.5", steepFines, 0.0, 100.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.peaks != '\0') {
+            workspace->peakParametersEdit()->setPlainText(QString::fromLatin1(c.peaks));
+            workspace->buttonTask(300);
+        }
+        auto *log = child<QPlainTextEdit>("plainTextEdit_sm_range");
+        log->clear();
+        child<QDoubleSpinBox>("doubleSpinBox_target_range_min_sm")->setValue(c.lower);
+        child<QDoubleSpinBox>("doubleSpinBox_target_range_max_sm")->setValue(c.upper);
+        workspace->buttonTask(10);
 
-    const float expected = exampleCalculator().ab_Sm(900e-6, 1000e-6);
-    ASSERT_FALSE(std::isfinite(expected));
-    const QString text = child<QLineEdit>("lineEdit_range_Sm")->text();
-    EXPECT_EQ(text, gText(static_cast<double>(expected) / 1000.0));
-    const QStringList log = lastLines(child<QPlainTextEdit>("plainTextEdit_sm_range"));
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log.at(0).endsWith(QStringLiteral(" range [900,1000] um ") + text
-                                   + QStringLiteral(" m2/g")));
-    EXPECT_EQ(toasts(), QStringList{QStringLiteral(
-                            "No particles in this range: specific surface area undefined.")});
+        Granudist calculator;
+        calculator.acquire(c.expectedPeaks);
+        calculator.run();
+        const float expected = calculator.ab_Sm(c.lower * 1e-6, c.upper * 1e-6);
+        ASSERT_FALSE(std::isfinite(expected));
+        const QString text = child<QLineEdit>("lineEdit_range_Sm")->text();
+        EXPECT_EQ(text, gText(static_cast<double>(expected) / 1000.0));
+        const QStringList lines = lastLines(log);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines.at(0).endsWith(
+            QStringLiteral(" range [%1,%2] um ").arg(gText(c.lower), gText(c.upper)) + text
+            + QStringLiteral(" m2/g")))
+            << lines.at(0).toStdString();
+        ASSERT_FALSE(toasts().isEmpty());
+        EXPECT_EQ(toasts().constLast(),
+                  QStringLiteral("Specific surface area undefined for this range."));
+    }
 }
 
 TEST_F(RangeTasks, WeightFractionComputesWithBoundsOfSixDigits)
