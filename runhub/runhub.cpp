@@ -79,11 +79,19 @@ QVariant *Runhub::pValue(QString name)
 
 QString Runhub::taskName(RunhubFunction *function) const
 {
+    // The entry of a destroyed function stays until the news of its death arrives, and a new
+    // function may have its address meanwhile. The dead one's name still answers for the
+    // results it sent before it died.
+    QString deadFunctionName;
     for (const RunhubTaskEntry &entry : tasks) {
-        if (entry.function == function)
+        if (entry.function != function)
+            continue;
+        if (isLive(entry))
             return entry.name;
+        if (deadFunctionName.isNull())
+            deadFunctionName = entry.name;
     }
-    return QString();
+    return deadFunctionName;
 }
 
 bool Runhub::existCal(QString taskName) const
@@ -91,7 +99,7 @@ bool Runhub::existCal(QString taskName) const
     if (!taskNameList().contains(taskName))
         return false;
     for (const RunhubTaskEntry &entry : tasks) {
-        if (entry.name == taskName)
+        if (entry.name == taskName && isLive(entry))
             return true;
     }
     return false;
@@ -109,12 +117,12 @@ void Runhub::connectedWith(RunhubFunction *function)
     entry.function = function;
     entry.thread = new QThread();
     tasks.append(entry);
+    liveFunctions.insert(entry.thread, function);
     function->moveToThread(entry.thread);
 
     RunhubSender sender(nullptr);
-    const QMetaObject::Connection naming = connect(&sender, &RunhubSender::send, function,
-                                                   &RunhubFunction::getTaskName,
-                                                   Qt::DirectConnection);
+    const QMetaObject::Connection naming = connect(
+        &sender, &RunhubSender::send, function, &RunhubFunction::getTaskName, Qt::DirectConnection);
     emit sender.send(entry.name);
     disconnect(naming);
 
@@ -136,9 +144,15 @@ void Runhub::dropTask(QThread *worker)
     if (entry == tasks.end())
         return;
     tasks.erase(entry);
+    liveFunctions.remove(worker);
     worker->quit();
     worker->wait();
     delete worker;
+}
+
+bool Runhub::isLive(const RunhubTaskEntry &entry) const
+{
+    return !liveFunctions.value(entry.thread).isNull();
 }
 
 bool Runhub::isRunning() const
@@ -163,8 +177,9 @@ void Runhub::runOne(const QString &taskName)
         return;
     running = true;
     const RunhubTaskEntry entry = *std::find_if(
-        tasks.cbegin(), tasks.cend(),
-        [&taskName](const RunhubTaskEntry &candidate) { return candidate.name == taskName; });
+        tasks.cbegin(), tasks.cend(), [this, &taskName](const RunhubTaskEntry &candidate) {
+            return candidate.name == taskName && isLive(candidate);
+        });
 
     QEventLoop loop;
     // Queued explicitly: the quit lands in this thread's queue, so it cannot
@@ -172,12 +187,16 @@ void Runhub::runOne(const QString &taskName)
     const QMetaObject::Connection ending =
         connect(entry.function, qOverload<>(&RunhubFunction::finished), &loop, &QEventLoop::quit,
                 Qt::QueuedConnection);
+    // A function destroyed before it finishes ends the run too.
+    const QMetaObject::Connection dying = connect(entry.function, &QObject::destroyed, &loop,
+                                                  &QEventLoop::quit, Qt::QueuedConnection);
     // The function may die during the run, and its entry and worker with it.
     const QPointer<QThread> worker = entry.thread;
     worker->start(QThread::InheritPriority);
     emit activate(entry.name);
     loop.exec();
     disconnect(ending);
+    disconnect(dying);
     if (worker) {
         worker->quit();
         worker->wait();

@@ -78,6 +78,8 @@ private:
     void runOne(const QString &taskName);
     // Forgets the entry of a destroyed function, found by its worker, and ends that worker.
     void dropTask(QThread *worker);
+    // False from the moment the entry's function is destroyed, before the news of it arrives.
+    bool isLive(const RunhubTaskEntry &entry) const;
     bool isRunning() const;
 
     QVector<AUTH_INF> catalogue;
@@ -90,6 +92,8 @@ private:
     VData *valueCal = nullptr;
     std::optional<int> languageIndex;
     QVector<RunhubTaskEntry> tasks;
+    // The function of each entry, by its worker; null once destroyed.
+    QHash<QThread *, QPointer<RunhubFunction>> liveFunctions;
     QVector<RunhubRunRecord> records;
 
     // Runs never nest: a name that arrives during a run waits here.

@@ -53,9 +53,9 @@ QString previewText(const QString &text)
     int lines = 1;
     int length = 0;
     for (const QChar ch : text) {
+        if (lines > previewLineCount)
+            return shown + QLatin1String(cutMark);
         if (endsLine(ch)) {
-            if (lines == previewLineCount)
-                return shown + QLatin1Char('\n') + QLatin1String(cutMark);
             shown += ch;
             ++lines;
             length = 0;

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <new>
 
@@ -36,6 +37,33 @@ QVector<AUTH_INF> runCatalogue()
     second.group = QStringLiteral("PSD-Second-group");
     return {RangeFraction::catalogueItem(rangeTask), second};
 }
+
+// One function at a time lives in one fixed block: a function made after another
+// was deleted takes its address.
+class PinnedFraction : public RangeFraction
+{
+public:
+    using RangeFraction::RangeFraction;
+
+    static void *operator new(std::size_t) { return storage; }
+    static void operator delete(void *) {}
+
+private:
+    alignas(std::max_align_t) static inline unsigned char storage[sizeof(RangeFraction)];
+};
+static_assert(sizeof(PinnedFraction) == sizeof(RangeFraction));
+
+// Deletes itself when it is started, without finishing.
+class Vanishing : public RunhubFunction
+{
+public:
+    explicit Vanishing(const QString &task)
+    {
+        info = RangeFraction::catalogueItem(task);
+        taskName = task;
+        connect(this, &RunhubFunction::toStarted, this, &QObject::deleteLater);
+    }
+};
 
 class RunhubRun : public ::testing::Test
 {
@@ -354,6 +382,49 @@ TEST_F(RunhubRun, AFunctionDeletedInItsWorkerLeavesTheRegistry)
     EXPECT_TRUE(console.done);
     EXPECT_EQ(successor.calculations, 1);
     EXPECT_EQ(finishedRuns, 2);
+}
+
+TEST_F(RunhubRun, ADeadFunctionIsNeverFoundAgainEvenBeforeTheNewsOfItsDeathArrives)
+{
+    auto *first = new PinnedFraction(rangeTask);
+    const auto firstAddress = reinterpret_cast<quintptr>(first);
+    QObject::connect(first, &RunhubFunction::toStarted, first, &QObject::deleteLater);
+    hub.connectedWith(first);
+    // Right after the first run, before this thread hears of the death: a new
+    // function takes the dead one's address.
+    PinnedFraction *successor = nullptr;
+    QObject::connect(&hub, qOverload<>(&Runhub::finished), [&] {
+        if (successor)
+            return;
+        successor = new PinnedFraction(secondTask);
+        hub.connectedWith(successor);
+        EXPECT_EQ(hub.taskName(successor), secondTask);
+        EXPECT_FALSE(hub.existCal(rangeTask));
+    });
+
+    // The second run is queued behind the first and must find no function.
+    emit hub.started(rangeTask);
+    emit hub.started(rangeTask);
+    processPendingEvents();
+    ASSERT_NE(successor, nullptr);
+    EXPECT_EQ(reinterpret_cast<quintptr>(successor), firstAddress);
+    EXPECT_EQ(finishedRuns, 1);
+    EXPECT_FALSE(hub.existCal(rangeTask));
+
+    emit hub.started(secondTask);
+    processPendingEvents();
+    EXPECT_EQ(successor->calculations, 1);
+    EXPECT_EQ(finishedRuns, 2);
+    delete successor;
+}
+
+TEST_F(RunhubRun, AFunctionDestroyedBeforeItFinishesEndsTheRun)
+{
+    hub.connectedWith(new Vanishing(rangeTask));
+    emit hub.started(rangeTask);
+    processPendingEvents();
+    EXPECT_EQ(finishedRuns, 1);
+    EXPECT_FALSE(hub.existCal(rangeTask));
 }
 
 TEST_F(RunhubRun, DestroyingTheRunhubDeletesItsWorkerThreads)

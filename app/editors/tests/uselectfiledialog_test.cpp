@@ -16,11 +16,21 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-#include <iterator>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int previewLimit = 1024 * 1024;
+
+// A project file and what the preview shows of it.
+struct PreviewCase
+{
+    const char *name;
+    QByteArray content;
+    QString preview;
+    int lines;
+};
 
 class ProjectPickerTest : public InTemporaryFolder
 {
@@ -64,6 +74,33 @@ protected:
     template <typename T> static T *part(USelectFileDialog &dialog, const char *name)
     {
         return dialog.findChild<T *>(QLatin1String(name));
+    }
+
+    // Writes every case's file, then clicks each file's button in a shown picker
+    // and compares the preview, laid out as a user would see it.
+    static void expectPreviews(const std::vector<PreviewCase> &cases)
+    {
+        for (const PreviewCase &c : cases)
+            writeFile(c.name, c.content);
+        USelectFileDialog dialog(nullptr);
+        dialog.acquire(QStringLiteral("./Project"), QStringLiteral("project"));
+        dialog.show();
+        auto *preview = part<QPlainTextEdit>(dialog, "plainTextEdit_preview");
+        auto *pathField = part<QLineEdit>(dialog, "lineEdit_filepath");
+        const QList<QRadioButton *> shown = visibleButtons(dialog);
+        ASSERT_EQ(shown.size(), static_cast<int>(cases.size()));
+        for (QRadioButton *button : shown) {
+            button->click();
+            QCoreApplication::processEvents();
+            const QString path = pathField->text();
+            const auto match = std::find_if(cases.begin(), cases.end(), [&path](const auto &c) {
+                return path == projectPath(QLatin1String(c.name));
+            });
+            ASSERT_NE(match, cases.end()) << path.toStdString();
+            EXPECT_EQ(preview->toPlainText(), match->preview) << match->name;
+            EXPECT_EQ(preview->document()->blockCount(), match->lines) << match->name;
+        }
+        dialog.close();
     }
 };
 
@@ -178,39 +215,14 @@ TEST_F(ProjectPickerTest, PreviewShowsTheFileHeadAndItsPath)
     QByteArray big = "[ID]\nID=Big\n";
     while (big.size() < 5 * 1024 * 1024)
         big += ';' + QByteArray(200, 'x') + "\n";
-    const struct
-    {
-        const char *name;
-        QByteArray content;
-        QString preview;
-        int lines;
-    } cases[] = {
+    expectPreviews({
         {"slash.project", "a/nb", "a/nb", 1},
         {"three.project", "l1\nl2\nl3", "l1\nl2\nl3", 3},
         {"nul.project", QByteArray("ab\0cd", 5), "ab", 1},
         {"utf8.project", "Größe µm", QString::fromUtf8("Größe µm"), 1},
         {"big.project", big, QString::fromLatin1(big.left(previewLimit)),
          big.left(previewLimit).count('\n') + 1},
-    };
-    for (const auto &c : cases)
-        writeFile(c.name, c.content);
-
-    USelectFileDialog dialog(nullptr);
-    dialog.acquire(QStringLiteral("./Project"), QStringLiteral("project"));
-    auto *preview = part<QPlainTextEdit>(dialog, "plainTextEdit_preview");
-    auto *pathField = part<QLineEdit>(dialog, "lineEdit_filepath");
-    const QList<QRadioButton *> shown = visibleButtons(dialog);
-    ASSERT_EQ(shown.size(), 5);
-    for (QRadioButton *button : shown) {
-        button->click();
-        const QString path = pathField->text();
-        const auto match = std::find_if(std::begin(cases), std::end(cases), [&path](const auto &c) {
-            return path == projectPath(QLatin1String(c.name));
-        });
-        ASSERT_NE(match, std::end(cases)) << path.toStdString();
-        EXPECT_EQ(preview->toPlainText(), match->preview) << match->name;
-        EXPECT_EQ(preview->document()->blockCount(), match->lines) << match->name;
-    }
+    });
 }
 
 // The test's timeout is its deadline: laid out whole, a 1 MiB line without
@@ -225,45 +237,19 @@ TEST_F(ProjectPickerTest, PreviewCutsLongLinesAndManyLinesAndMarksTheCut)
     // U+1F600: two UTF-16 units, which the cut keeps together.
     const QByteArray pair = "\xF0\x9F\x98\x80";
     const QByteArray paragraphEnd = QString(QChar::ParagraphSeparator).toUtf8();
-    const struct
-    {
-        const char *name;
-        QByteArray content;
-        QString preview;
-        int lines;
-    } cases[] = {
+    expectPreviews({
         {"ordinary.project", ordinary, QString::fromLatin1(ordinary), 7},
         {"longest.project", x.toLatin1(), x, 1},
         {"most.project", emptyLines.toLatin1(), emptyLines, most},
+        // The last line ends like every other; nothing follows it.
+        {"mostended.project", emptyLines.toLatin1() + '\n', emptyLines + '\n', most + 1},
         {"paragraphs.project", x.toLatin1() + paragraphEnd + x.toLatin1(), x + '\n' + x, 2},
         {"mebibyte.project", QByteArray(previewLimit, 'x'), x + " [...]", 1},
         {"longer.project", "a\n" + x.toLatin1() + "y\nb", "a\n" + x + " [...]\nb", 3},
         {"pair.project", x.left(longest - 1).toLatin1() + pair + pair,
          x.left(longest - 1) + " [...]", 1},
         {"manylines.project", QByteArray(previewLimit, '\n'), emptyLines + "\n[...]", most + 1},
-    };
-    for (const auto &c : cases)
-        writeFile(c.name, c.content);
-
-    USelectFileDialog dialog(nullptr);
-    dialog.acquire(QStringLiteral("./Project"), QStringLiteral("project"));
-    dialog.show();
-    auto *preview = part<QPlainTextEdit>(dialog, "plainTextEdit_preview");
-    auto *pathField = part<QLineEdit>(dialog, "lineEdit_filepath");
-    const QList<QRadioButton *> shown = visibleButtons(dialog);
-    ASSERT_EQ(shown.size(), static_cast<int>(std::size(cases)));
-    for (QRadioButton *button : shown) {
-        button->click();
-        QCoreApplication::processEvents();
-        const QString path = pathField->text();
-        const auto match = std::find_if(std::begin(cases), std::end(cases), [&path](const auto &c) {
-            return path == projectPath(QLatin1String(c.name));
-        });
-        ASSERT_NE(match, std::end(cases)) << path.toStdString();
-        EXPECT_EQ(preview->toPlainText(), match->preview) << match->name;
-        EXPECT_EQ(preview->document()->blockCount(), match->lines) << match->name;
-    }
-    dialog.close();
+    });
 }
 
 TEST_F(ProjectPickerTest, PreviewIgnoresUnknownIndexesAndUnreadableFiles)

@@ -144,8 +144,8 @@ TEST_F(RangeTasks, UndefinedSurfaceIsNotAnnouncedAsDone)
     steepFines.append(VPeak(1.0, 0, 3.5e-05f, 0.5));
     const Case cases[] = {
         {"no particles", "", examplePeakList(), 900.0, 1000.0},
-        // Rosin-Rammler of shape below 1: the range holds 69 wt.% of the powder,
-        // but the surface integral diverges at 0 um.
+        // Rosin-Rammler of shape below 1: the range holds most of the powder, but
+        // the surface integral diverges at 0 um.
         {"diverging", "1,0,3.5e-05,0.5", steepFines, 0.0, 100.0},
     };
     for (const Case &c : cases) {
@@ -158,6 +158,7 @@ TEST_F(RangeTasks, UndefinedSurfaceIsNotAnnouncedAsDone)
         log->clear();
         child<QDoubleSpinBox>("doubleSpinBox_target_range_min_sm")->setValue(c.lower);
         child<QDoubleSpinBox>("doubleSpinBox_target_range_max_sm")->setValue(c.upper);
+        const int toastsBefore = toasts().size();
         workspace->buttonTask(10);
 
         Granudist calculator;
@@ -173,7 +174,7 @@ TEST_F(RangeTasks, UndefinedSurfaceIsNotAnnouncedAsDone)
             QStringLiteral(" range [%1,%2] um ").arg(gText(c.lower), gText(c.upper)) + text
             + QStringLiteral(" m2/g")))
             << lines.at(0).toStdString();
-        ASSERT_FALSE(toasts().isEmpty());
+        ASSERT_EQ(toasts().size(), toastsBefore + 1);
         EXPECT_EQ(toasts().constLast(),
                   QStringLiteral("Specific surface area undefined for this range."));
     }

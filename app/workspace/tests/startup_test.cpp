@@ -97,7 +97,7 @@ struct StartupFixture : ::testing::Test
     }
 
     // The start-up and event loop of the example in a child process, offscreen; false when
-    // it did not end within a minute, and it is then killed.
+    // it did not start, or did not end within a minute and was killed.
     bool runProbe(QProcess &probe) const
     {
         probe.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe"));
@@ -106,6 +106,8 @@ struct StartupFixture : ::testing::Test
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         probe.setProcessEnvironment(environment);
         probe.start();
+        if (!probe.waitForStarted(10000))
+            return false;
         if (probe.waitForFinished(60000))
             return true;
         probe.kill();
@@ -342,8 +344,8 @@ TEST_F(StartupFixture, ManyRangesReachChartAndReportWhileTheTableKeepsTen)
     }
 }
 
-// Equal boundaries give ranges with equal labels; before, making them distinct
-// took time cubic in their number and the window never came.
+// Equal boundaries give ranges that all bear one label, which the bar chart
+// still keeps apart. The test's timeout is its deadline.
 TEST_F(StartupFixture, SixtyThousandEqualBoundariesRunToTheEnd)
 {
     const int count = 60000;
