@@ -1,3 +1,4 @@
+#include "fifotap.h"
 #include "runhubtestsupport.h"
 #include "specialfiles.h"
 
@@ -6,9 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -121,13 +119,10 @@ TEST_F(RunhubPrint, WritesIntoDevicesAndPipesDirectly)
 
     ASSERT_EQ(SpecialFiles::makeFifo("pipe"), QString());
     // Opened first and without blocking, so that the child's open finds a reader.
-    const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
+    const FifoTap reader(QStringLiteral("pipe"));
+    ASSERT_TRUE(reader.isOpen());
     EXPECT_EQ(print("mass", "pipe", "0.5").out, "0.5");
-    char buffer[64] = {};
-    const ssize_t got = ::read(reader, buffer, sizeof buffer);
-    ::close(reader);
-    EXPECT_EQ(QByteArray(buffer, got > 0 ? static_cast<int>(got) : 0), "0.5");
+    EXPECT_EQ(reader.arrived(), "0.5");
     EXPECT_TRUE(SpecialFiles::isFifo("pipe"));
 }
 

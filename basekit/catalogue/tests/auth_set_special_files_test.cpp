@@ -1,4 +1,5 @@
 #include "auth_set.h"
+#include "fifotap.h"
 #include "fifowatch.h"
 #include "scopedworkingfolder.h"
 #include "specialfiles.h"
@@ -6,11 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,38 +17,6 @@ AUTH_INF namedItem(const QString &name)
     item.name = name;
     return item;
 }
-
-// Holds the FIFO open for reading without blocking, so that a writer that opens it neither
-// blocks the test nor loses what it wrote.
-class FifoTap
-{
-public:
-    explicit FifoTap(const QString &fifo)
-        : fd(::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK))
-    {}
-    ~FifoTap()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FifoTap(const FifoTap &) = delete;
-    FifoTap &operator=(const FifoTap &) = delete;
-
-    bool isOpen() const { return fd >= 0; }
-
-    QByteArray arrived() const
-    {
-        QByteArray all;
-        char buffer[4096];
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
-            all.append(buffer, static_cast<int>(got));
-        return all;
-    }
-
-private:
-    int fd;
-};
 
 class AuthSetSpecialFiles : public ::testing::Test
 {
